@@ -1,0 +1,35 @@
+#include <kivui/skins/BaseSkinSets.h>
+
+#include <kivui/skins/core/SkinManager.h>
+#include <kivui/skins/v4/V4UtilitiesSkin.h>
+#include <kivui/skins/v5/V5UtilitiesSkin.h>
+
+namespace kivui::skins {
+
+namespace {
+
+template <typename Control, typename Skin>
+void Add(core::SkinMap& map)
+{
+    static Skin const skin;
+    core::SkinManager::RegisterSkin(&skin);
+    core::AddSkinToMap<Control>(map, skin);
+}
+
+} // namespace
+
+core::SkinMap BuildV4ControlSkinMap()
+{
+    core::SkinMap map;
+    Add<core::Utilities, v4::V4UtilitiesSkin>(map);
+    return map;
+}
+
+core::SkinMap BuildV5ControlSkinMap()
+{
+    core::SkinMap map;
+    Add<core::Utilities, v5::V5UtilitiesSkin>(map);
+    return map;
+}
+
+} // namespace kivui::skins
