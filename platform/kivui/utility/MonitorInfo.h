@@ -1,0 +1,32 @@
+#pragma once
+
+#include <kivui/ui/Types.h>
+
+#include <vector>
+
+namespace kivui::utility {
+
+/// The monitors as they were at the last `Update`, in screen coordinates; the primary one is number 0.
+class MonitorInfo
+{
+public:
+    /// With `workAreas` the rectangles leave out the desktop's own bars.
+    explicit MonitorInfo(bool workAreas = false);
+
+    void Update();
+
+    std::size_t GetMonitorCount() const { return mMonitors.size(); }
+    bool GetMonitorRect(std::size_t index, RectT<int>& rect) const;
+    /// The monitor that holds the point, or else the nearest.
+    RectT<int> GetMonitorRectFromPoint(PointT<int> const& point) const;
+    /// The monitor that holds most of the rectangle, or else the nearest.
+    RectT<int> GetMonitorRectFromRect(RectT<int> const& rect) const;
+
+private:
+    std::vector<RectT<int>> mMonitors;
+    bool mWorkAreas;
+};
+
+using OS_MonitorInfo = MonitorInfo;
+
+} // namespace kivui::utility
