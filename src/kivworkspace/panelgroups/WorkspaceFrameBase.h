@@ -4,6 +4,7 @@
 #include <kivworkspace/layout/Frame.h>
 #include <kivworkspace/layout/FrameHostInterface.h>
 #include <kivworkspace/layout/FrameZones.h>
+#include <kivworkspace/panelgroups/StackedViewState.h>
 #include <kivworkspace/workspace/native/OS_WorkspaceFrame.h>
 
 namespace kivworkspace::workspace {
@@ -19,22 +20,12 @@ enum class TabPosition
     kLeft
 };
 
-/// The bits of `WorkspaceFrameBase::StackedViewComponentFlag`.
-using StackedViewState = Flags<unsigned int>;
-
 /// The base of every panel group: a child window that stands in one leaf of its window's layout tree and shows panels.
 class KIVWORKSPACE_API WorkspaceFrameBase : public FrameHostInterface, public OS_WorkspaceFrame
 {
 public:
-    enum StackedViewComponentFlag : unsigned int
-    {
-        kStacked = 1,
-        kSolo = 2,
-        kSmallTabs = 4,
-        kAllStackedViewFlags = kStacked | kSolo | kSmallTabs,
-        /// Given to a constructor, this and any greater value stand for the default state of the class.
-        kDefaultStackedView = 8
-    };
+    using StackedViewComponentFlag = workspace::StackedViewComponentFlag;
+    using enum workspace::StackedViewComponentFlag;
 
     ~WorkspaceFrameBase() override;
 
