@@ -105,6 +105,7 @@ public:
     void GetPlacementSizes(int& first, int& second) const;
 
     /// The children's rectangles. Each is the whole location unless the splitter is fully split.
+    PerSide<RectT<int>> GetChildRects() const { return GetChildRects(MeasureMinimums()); }
     PerSide<RectT<int>> GetChildRects(PerSide<int> const& minimums) const;
 
     /// Remembers the placement and the location, for a fit that keeps positions or distributes a change.
