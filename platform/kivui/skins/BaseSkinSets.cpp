@@ -1,7 +1,10 @@
 #include <kivui/skins/BaseSkinSets.h>
 
+#include <kivui/controls/UI_Button.h>
 #include <kivui/skins/core/SkinManager.h>
+#include <kivui/skins/v4/V4ButtonSkin.h>
 #include <kivui/skins/v4/V4UtilitiesSkin.h>
+#include <kivui/skins/v5/V5ButtonSkin.h>
 #include <kivui/skins/v5/V5UtilitiesSkin.h>
 
 namespace kivui::skins {
@@ -22,6 +25,7 @@ core::SkinMap BuildV4ControlSkinMap()
 {
     core::SkinMap map;
     Add<core::Utilities, v4::V4UtilitiesSkin>(map);
+    Add<controls::UI_Button, v4::V4ButtonSkin>(map);
     return map;
 }
 
@@ -29,6 +33,7 @@ core::SkinMap BuildV5ControlSkinMap()
 {
     core::SkinMap map;
     Add<core::Utilities, v5::V5UtilitiesSkin>(map);
+    Add<controls::UI_Button, v5::V5ButtonSkin>(map);
     return map;
 }
 

@@ -39,6 +39,7 @@ public:
     static void NotifyThemeChanged();
 
     virtual ~Theme() = default;
+    bool operator==(Theme const&) const = default;
 
     /// Transparent for an id that the theme does not know.
     virtual quelm::ColorRGBA GetColor(ThemeColor id) const = 0;
@@ -59,7 +60,6 @@ public:
 
 protected:
     Theme();
-    bool operator==(Theme const&) const = default;
 
 private:
     float mBrightness = kDarkBrightness;

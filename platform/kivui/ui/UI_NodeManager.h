@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivui/resources/ResourceManager.h>
 #include <kivui/ui/Events.h>
 
 #include <boost/any.hpp>
@@ -101,6 +102,17 @@ public:
 
     quelm::SupplierInterface* GetOSDrawSupplier() const;
     quelm::SupplierInterface* GetDefaultDrawSupplier() const { return GetOSDrawSupplier(); }
+    /// This layer's own resources; never null.
+    utility::ResourceManager const* GetResourceManager() const { return &utility::GetUIResources(); }
+    /// An image of those resources, or null.
+    quelm::ImageP GetImage(quelm::SupplierInterface const* supplier, std::string const& name,
+                           quelm::ImageFileType type) const
+    {
+        return utility::GetUIImageCache().GetImage(utility::GetUIResources(), supplier, name, type);
+    }
+    /// A host's manager answers false to have bitmap icons only.
+    virtual bool HasSVGHandler() const { return true; }
+
     CustomSettings& GetCustomSettingsManager() { return mCustomSettings; }
 
     /// Beginning a capture cancels the one of its kind that was running.

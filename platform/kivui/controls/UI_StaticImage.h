@@ -1,0 +1,21 @@
+#pragma once
+
+#include <kivui/controls/PictureSupply.h>
+
+namespace kivui::controls {
+
+/// A picture that takes no input.
+class UI_StaticImage : public UI_ControlView
+{
+public:
+    explicit UI_StaticImage(PictureSupplyFunction function = {}) : mSupply(std::move(function)) {}
+
+    void SetImageSupplyFunction(PictureSupplyFunction function);
+
+    void UI_Draw(quelm::Quelm* drawing) const override;
+
+private:
+    PictureSupplyFunction mSupply;
+};
+
+} // namespace kivui::controls

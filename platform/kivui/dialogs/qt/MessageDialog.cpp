@@ -1,0 +1,171 @@
+#include <kivui/dialogs/qt/MessageDialog.h>
+
+#include <kivui/qt/Bridge.h>
+#include <kivui/resources/ResourceManager.h>
+#include <kivui/skins/core/Utilities.h>
+#include <kivui/ui/UI_NodeManager.h>
+
+#include <kivcore/config/Localizer.h>
+#include <quelm/qt/PainterQuelm.h>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace kivui::qt {
+
+namespace {
+
+using dialogs::UI_MessageBox;
+
+constexpr int kMargin = 18;
+constexpr int kSpacing = 12;
+constexpr int kIconSize = 32;
+constexpr int kFieldWidth = 260;
+constexpr int kTextWidth = 320;
+
+int Scaled(int length)
+{
+    return kivcore::geom::RoundToInt(static_cast<float>(length) * ui::UI_NodeManager::Get().GetScaleFactor());
+}
+
+class IconView final : public QWidget
+{
+public:
+    explicit IconView(UI_MessageBox::Icon icon) : mCaution(icon == UI_MessageBox::Icon::kCaution)
+    {
+        setFixedSize(Scaled(kIconSize), Scaled(kIconSize));
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr auto kCautionColor = quelm::ColorRGBA::FromRGB(0xe0a030);
+        auto const image = utility::GetUIImageCache().GetImage(
+            utility::GetUIResources(), nullptr, mCaution ? "Caution" : "Note", quelm::ImageFileType::kSVG);
+
+        QPainter painter(this);
+        quelm::qt::PainterQuelm(painter).DrawImage(
+            *image, kivcore::geom::ToFloatRect({0, 0, width(), height()}),
+            mCaution ? kCautionColor : skins::core::utilities::GetRoleColor(skins::core::ColorRole::kAccent));
+    }
+
+    bool mCaution;
+};
+
+class MessageDialog final : public QDialog
+{
+public:
+    MessageDialog(UI_MessageBox const& box, QWidget* parent) : QDialog(parent)
+    {
+        setWindowTitle(QString::fromStdU16String(box.GetTitle()));
+
+        auto* const layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(QMargins() + Scaled(kMargin));
+        layout->setSpacing(Scaled(kMargin));
+        layout->addLayout(MakeContent(box));
+        layout->addWidget(MakeButtons(box.GetButtons()));
+    }
+
+    void WriteBack(UI_MessageBox& box) const
+    {
+        if (mInput)
+            box.SetInput(mInput->text().toStdU16String());
+        if (mChoices)
+            box.SetChoiceIndex(static_cast<std::size_t>(mChoices->currentIndex()));
+    }
+
+private:
+    QLayout* MakeContent(UI_MessageBox const& box)
+    {
+        auto* const row = new QHBoxLayout;
+        row->setSpacing(Scaled(kSpacing));
+        if (box.GetIcon() != UI_MessageBox::Icon::kNone)
+            row->addWidget(new IconView(box.GetIcon()), 0, Qt::AlignTop);
+
+        auto* const label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromStdU16String(box.GetText()));
+        row->addWidget(label);
+
+        if (box.GetInput())
+            row->addWidget(MakeInput(*box.GetInput()));
+        if (!box.GetChoices().empty())
+            row->addWidget(MakeChoices(box));
+        if (!mInput && !mChoices)
+        {
+            label->setWordWrap(true);
+            label->setMinimumWidth(Scaled(kTextWidth));
+        }
+        return row;
+    }
+
+    QWidget* MakeInput(std::u16string const& text)
+    {
+        mInput = new QLineEdit(QString::fromStdU16String(text));
+        mInput->setMinimumWidth(Scaled(kFieldWidth));
+        mInput->selectAll();
+        return mInput;
+    }
+
+    QWidget* MakeChoices(UI_MessageBox const& box)
+    {
+        mChoices = new QComboBox;
+        mChoices->setMinimumWidth(Scaled(kFieldWidth));
+        for (std::u16string const& choice : box.GetChoices())
+            mChoices->addItem(QString::fromStdU16String(choice));
+        mChoices->setCurrentIndex(static_cast<int>(box.GetChoiceIndex()));
+        return mChoices;
+    }
+
+    QWidget* MakeButtons(UI_MessageBox::Buttons kind)
+    {
+        auto* const buttons = new QDialogButtonBox(this);
+        auto const add = [buttons](char const* key, QDialogButtonBox::ButtonRole role) {
+            return buttons->addButton(QString::fromStdU16String(kivcore::config::WideLocalizedString(key)), role);
+        };
+
+        bool const question = kind == UI_MessageBox::Buttons::kYesNo;
+        add(question ? "$$$/kivui/dialogs/Yes=Yes" : "$$$/kivui/dialogs/OK=OK", QDialogButtonBox::AcceptRole)
+            ->setDefault(true);
+        if (kind != UI_MessageBox::Buttons::kOK)
+            add(question ? "$$$/kivui/dialogs/No=No" : "$$$/kivui/dialogs/Cancel=Cancel", QDialogButtonBox::RejectRole);
+
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        return buttons;
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (QWidget* const field = mInput ? static_cast<QWidget*>(mInput) : mChoices)
+            field->setFocus();
+    }
+
+    QLineEdit* mInput = nullptr;
+    QComboBox* mChoices = nullptr;
+};
+
+} // namespace
+
+UI_MessageBox::Response RunMessageDialog(UI_MessageBox& box, ui::UI_Node const* parent)
+{
+    // The parent's window, and the dialog with it, may be destroyed while the dialog runs.
+    QWidget* const over = parent ? GetWidget(*parent) : nullptr;
+    QPointer<MessageDialog> const dialog = new MessageDialog(box, over ? over->window() : nullptr);
+    bool const accepted = dialog->exec() == QDialog::Accepted;
+    if (dialog)
+        dialog->WriteBack(box);
+    delete dialog;
+    return accepted ? UI_MessageBox::Response::kAccepted : UI_MessageBox::Response::kDeclined;
+}
+
+} // namespace kivui::qt

@@ -1,0 +1,490 @@
+#include <kivui/themes/qt/ThemeStyle.h>
+
+#include <kivui/controls/UI_Button.h>
+#include <kivui/skins/core/ButtonSkin.h>
+#include <kivui/ui/UI_NodeManager.h>
+#include <kivui/utility/DrawUtils.h>
+
+#include <quelm/qt/PainterQuelm.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace kivui::qt {
+
+namespace {
+
+using skins::core::ColorRole;
+using skins::core::ControlState;
+using skins::core::utilities::GetRoleColor;
+using utils::Direction;
+
+constexpr int kControlHeight = 24;
+constexpr int kRowHeight = 22;
+constexpr int kMenuTextIndent = 26;
+constexpr int kScrollBarWidth = 11;
+constexpr int kMarkSize = 14;
+
+float GetScale()
+{
+    return ui::UI_NodeManager::Get().GetScaleFactor();
+}
+
+int Scaled(int length)
+{
+    return kivcore::geom::RoundToInt(static_cast<float>(length) * GetScale());
+}
+
+/// Paints one element, in units that the UI scale is already applied to.
+class Canvas
+{
+public:
+    Canvas(QPainter& painter, QStyleOption const& option) : mPainter(Saved(painter)), mQuelm(painter), mOption(option)
+    {
+        mQuelm.Scale(GetScale(), GetScale());
+    }
+    ~Canvas() { mPainter.restore(); }
+
+    static RectT<float> ToUnits(QRect const& r)
+    {
+        RectT<float> rect = kivcore::geom::ToFloatRect({r.x(), r.y(), r.width(), r.height()});
+        ScaleMatrixT<float>{{}, {1 / GetScale(), 1 / GetScale()}}.TransformRect(rect);
+        return rect;
+    }
+
+    RectT<float> Bounds() const { return ToUnits(mOption.rect); }
+    bool Is(QStyle::State state) const { return mOption.state.testAnyFlags(state); }
+    bool IsHot() const { return Is(QStyle::State_Enabled) && Is(QStyle::State_MouseOver); }
+    ColorRole Ink(ColorRole role) const { return Is(QStyle::State_Enabled) ? role : ColorRole::kDisabledText; }
+    static float Radius() { return skins::core::utilities::GetUtilitiesSkin().GetCornerRadius(); }
+
+    void Fill(RectT<float> const& rect, ColorRole role) { mQuelm.FillRect(rect, GetRoleColor(role)); }
+    void Fill(RectT<float> const& rect, ColorRole role, float radius, float alpha = 1)
+    {
+        quelm::ColorRGBA const color = GetRoleColor(role);
+        mQuelm.FillRoundedRect(rect, radius, color.WithAlpha(color.alpha * alpha));
+    }
+    void Frame(RectT<float> const& rect, ColorRole role, float radius)
+    {
+        mQuelm.FrameRoundedRect(rect, radius, {GetRoleColor(role)});
+    }
+
+    void Chevron(RectT<float> const& rect, Direction direction)
+    {
+        bool const vertical = direction == Direction::kUp || direction == Direction::kDown;
+        PointT<float> const size = vertical ? PointT<float>(7, 3.5f) : PointT<float>(3.5f, 7);
+        utils::DrawChevron(&mQuelm, utils::CenterIcon(rect, size), direction, GetRoleColor(Ink(ColorRole::kDimText)));
+    }
+
+    void Tick(RectT<float> const& rect, quelm::ColorRGBA const& color)
+    {
+        PointT<float> const middle = rect.Center();
+        quelm::Path path;
+        path.MoveTo(middle + PointT(-3.5f, 0.f))
+            .LineTo(middle + PointT(-1.f, 2.5f))
+            .LineTo(middle + PointT(3.5f, -2.5f));
+        mQuelm.StrokePath(path, {.color = color, .width = 1.5f, .round = true});
+    }
+
+    void Button(bool flat, bool emphasized)
+    {
+        skins::core::ControlStateFlags state;
+        state.Set(ControlState::kDown, Is(QStyle::State_Sunken | QStyle::State_On));
+        state.Set(ControlState::kHot, IsHot());
+        state.Set(ControlState::kFocused,
+                  emphasized || (Is(QStyle::State_HasFocus) && Is(QStyle::State_KeyboardFocusChange)));
+        skins::core::GetSkinForControl<controls::UI_Button>()->DrawButton(
+            {.drawing = &mQuelm, .theme = ui::ThemeOwner(), .rect = Bounds(), .state = state, .flat = flat});
+    }
+
+    void Field()
+    {
+        Fill(Bounds(), ColorRole::kFieldBackground, Radius());
+        Frame(Bounds(), Is(QStyle::State_HasFocus) ? ColorRole::kAccent : ColorRole::kBorder, Radius());
+    }
+
+private:
+    static QPainter& Saved(QPainter& painter)
+    {
+        painter.save();
+        return painter;
+    }
+
+    QPainter& mPainter;
+    quelm::qt::PainterQuelm mQuelm;
+    QStyleOption const& mOption;
+};
+
+void DrawChoiceMark(Canvas&& canvas, bool radio)
+{
+    constexpr quelm::ColorRGBA kWhite(1, 1, 1);
+    RectT<float> const box = utils::CenterIcon(canvas.Bounds(), {kMarkSize, kMarkSize});
+    float const radius = radio ? box.width / 2 : std::min(Canvas::Radius(), 3.0f);
+
+    if (!canvas.Is(QStyle::State_On))
+    {
+        canvas.Fill(box, ColorRole::kFieldBackground, radius);
+        canvas.Frame(box, canvas.IsHot() ? ColorRole::kText : ColorRole::kDisabledText, radius);
+        return;
+    }
+
+    canvas.Fill(box, canvas.Ink(ColorRole::kAccent), radius);
+    if (radio)
+        canvas.Fill(box.Deflated(4, 4), ColorRole::kFieldBackground, 3);
+    else
+        canvas.Tick(box, kWhite);
+}
+
+void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
+{
+    bool const selected = item.state.testFlags(QStyle::State_Selected | QStyle::State_Enabled);
+    ColorRole ink, shortcutInk;
+    {
+        Canvas canvas(painter, item);
+        RectT<float> const row = canvas.Bounds();
+        canvas.Fill(row, ColorRole::kMenuBackground);
+        if (item.menuItemType == QStyleOptionMenuItem::Separator)
+            return canvas.Fill(utils::CenterIcon(row, {row.width - 8, 1}), ColorRole::kBorder);
+
+        ink = canvas.Ink(selected ? ColorRole::kStrongText : ColorRole::kText);
+        shortcutInk = canvas.Ink(selected ? ColorRole::kText : ColorRole::kDimText);
+        if (selected)
+            canvas.Fill(row, ColorRole::kSelection, Canvas::Radius());
+        if (item.checked)
+            canvas.Tick({row.x, row.y, kMenuTextIndent, row.height}, GetRoleColor(ink));
+        if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
+            canvas.Chevron({row.Right() - 20, row.y, 20, row.height}, Direction::kRight);
+    }
+
+    QRect const gutter(item.rect.topLeft(), QSize(Scaled(kMenuTextIndent), item.rect.height()));
+    if (!item.checked)
+        item.icon.paint(&painter, gutter.marginsRemoved(QMargins() + Scaled(4)));
+
+    QRect const text = item.rect.adjusted(gutter.width(), 0, -Scaled(10), 0);
+    constexpr int kFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
+    painter.save();
+    painter.setFont(item.font);
+    painter.setPen(quelm::qt::ToQColor(GetRoleColor(ink)));
+    painter.drawText(text, kFlags, item.text.section(u'\t', 0, 0));
+    painter.setPen(quelm::qt::ToQColor(GetRoleColor(shortcutInk)));
+    painter.drawText(text, kFlags | Qt::AlignRight, item.text.section(u'\t', 1));
+    painter.restore();
+}
+
+void DrawMenuBarItem(QPainter& painter, QStyleOptionMenuItem const& item)
+{
+    {
+        Canvas canvas(painter, item);
+        canvas.Fill(canvas.Bounds(), ColorRole::kApplicationBackground);
+        if (canvas.Is(QStyle::State_Selected))
+            canvas.Fill(canvas.Bounds().Deflated(0, 2), ColorRole::kControl, Canvas::Radius());
+    }
+    painter.setPen(item.palette.color(QPalette::WindowText));
+    painter.drawText(item.rect, Qt::AlignCenter | Qt::TextHideMnemonic, item.text);
+}
+
+void DrawProgress(Canvas&& canvas, QStyleOptionProgressBar const& bar)
+{
+    RectT<float> done = canvas.Bounds();
+    done.width *= static_cast<float>((double(bar.progress) - bar.minimum) / (double(bar.maximum) - bar.minimum));
+    canvas.Fill(done, bar.textVisible ? ColorRole::kSelection : ColorRole::kAccent, Canvas::Radius());
+}
+
+void DrawSlider(Canvas&& canvas, QStyleOptionSlider const& slider, QRect const& handle)
+{
+    bool const horizontal = slider.orientation == Qt::Horizontal;
+    RectT<float> const bounds = canvas.Bounds();
+    RectT<float> const knob = utils::CenterIcon(Canvas::ToUnits(handle), {12, 12});
+    RectT<float> const groove = horizontal ? RectT<float>(bounds.x + 1, knob.y + 4, bounds.width - 2, 4)
+                                           : RectT<float>(knob.x + 4, bounds.y + 1, 4, bounds.height - 2);
+    RectT<float> filled = groove;
+    if (horizontal)
+        slider.upsideDown ? filled.SetLeft(knob.Center().x) : filled.SetRight(knob.Center().x);
+    else
+        slider.upsideDown ? filled.SetTop(knob.Center().y) : filled.SetBottom(knob.Center().y);
+
+    canvas.Fill(groove, ColorRole::kBorder, 2);
+    canvas.Fill(filled, canvas.Ink(ColorRole::kAccent), 2);
+    canvas.Fill(knob, canvas.Ink(canvas.IsHot() ? ColorRole::kStrongText : ColorRole::kText), 6);
+    if (canvas.Is(QStyle::State_HasFocus))
+        canvas.Frame(knob, ColorRole::kAccent, 6);
+}
+
+/// Scroll bars have no arrow buttons: the groove is the whole bar.
+QRect GetScrollBarPart(QStyleOptionSlider const& bar, QStyle::SubControl part)
+{
+    bool const horizontal = bar.orientation == Qt::Horizontal;
+    int const length = horizontal ? bar.rect.width() : bar.rect.height();
+    double const range = double(bar.maximum) - bar.minimum;
+    double const share = range > 0 ? bar.pageStep / (range + bar.pageStep) : 1;
+    int const thumb = std::min(length, std::max(Scaled(24), kivcore::geom::RoundToInt(length * share)));
+    int const start =
+        QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb, bar.upsideDown);
+    auto const span = [&](int from, int to) {
+        return QStyle::visualRect(bar.direction, bar.rect,
+                                  horizontal ? QRect(from, 0, to - from, bar.rect.height())
+                                             : QRect(0, from, bar.rect.width(), to - from));
+    };
+
+    switch (part)
+    {
+    case QStyle::SC_ScrollBarGroove:
+        return span(0, length);
+    case QStyle::SC_ScrollBarSubPage:
+        return span(0, start);
+    case QStyle::SC_ScrollBarSlider:
+        return span(start, start + thumb);
+    case QStyle::SC_ScrollBarAddPage:
+        return span(start + thumb, length);
+    default:
+        return {};
+    }
+}
+
+/// A scroll bar continues the background of what it scrolls.
+QBrush GetScrolledBackground(QWidget const* widget, QPalette const& fallback)
+{
+    for (; widget; widget = widget->parentWidget())
+    {
+        if (auto const* const area = qobject_cast<QAbstractScrollArea const*>(widget))
+            return area->viewport()->palette().brush(area->viewport()->backgroundRole());
+    }
+    return fallback.window();
+}
+
+} // namespace
+
+ThemeStyle::ThemeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+void ThemeStyle::CallOnThemeChange(void (*function)())
+{
+    ui::InstallThemeChangedFunction(ConnectSlot(mSlots, function));
+}
+
+void ThemeStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
+        view->viewport()->setAttribute(Qt::WA_Hover);
+}
+
+void ThemeStyle::drawPrimitive(PrimitiveElement element, QStyleOption const* option, QPainter* painter,
+                               QWidget const* widget) const
+{
+    auto const canvas = [&] { return Canvas(*painter, *option); };
+    RectT<float> const bounds = Canvas::ToUnits(option->rect);
+
+    switch (element)
+    {
+    case PE_PanelButtonCommand:
+    {
+        auto const* const button = qstyleoption_cast<QStyleOptionButton const*>(option);
+        auto const features = button ? button->features : QStyleOptionButton::None;
+        return canvas().Button(features & QStyleOptionButton::Flat, features & QStyleOptionButton::DefaultButton);
+    }
+    case PE_PanelButtonTool:
+        return canvas().Button(option->state & State_AutoRaise, /*emphasized=*/false);
+    case PE_PanelLineEdit:
+        if (auto const* const frame = qstyleoption_cast<QStyleOptionFrame const*>(option); frame && frame->lineWidth)
+            return canvas().Field();
+        break;
+    case PE_Frame:
+        return canvas().Frame(bounds, ColorRole::kDivider, 0);
+    case PE_PanelMenu:
+    case PE_PanelTipLabel:
+        canvas().Fill(bounds, ColorRole::kMenuBackground);
+        [[fallthrough]];
+    case PE_FrameMenu:
+        return canvas().Frame(bounds, ColorRole::kBorder, 0);
+    case PE_PanelScrollAreaCorner:
+        return painter->fillRect(option->rect, GetScrolledBackground(widget, option->palette));
+    case PE_PanelItemViewItem:
+        if ((option->state & State_MouseOver) && !(option->state & State_Selected))
+            canvas().Fill(bounds, ColorRole::kHover, 0, 0.6f);
+        break;
+    case PE_IndicatorBranch:
+        if (option->state & State_Children)
+            canvas().Chevron(bounds, option->state & State_Open ? Direction::kDown : Direction::kRight);
+        return;
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorItemViewItemCheck:
+    case PE_IndicatorRadioButton:
+        if (option->state & State_NoChange)
+            break;
+        return DrawChoiceMark(canvas(), element == PE_IndicatorRadioButton);
+    case PE_FrameFocusRect:
+        // Buttons show the focus in their outline, and item views in their selection.
+        if ((option->state & State_KeyboardFocusChange) && widget &&
+            (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")))
+            canvas().Frame(bounds, ColorRole::kAccent, Canvas::Radius());
+        return;
+    case PE_FrameDefaultButton:
+    case PE_FrameStatusBarItem:
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ThemeStyle::drawControl(ControlElement element, QStyleOption const* option, QPainter* painter,
+                             QWidget const* widget) const
+{
+    auto const canvas = [&] { return Canvas(*painter, *option); };
+    RectT<float> const bounds = Canvas::ToUnits(option->rect);
+    auto const* const item = qstyleoption_cast<QStyleOptionMenuItem const*>(option);
+    auto const* const bar = qstyleoption_cast<QStyleOptionProgressBar const*>(option);
+
+    if (element == CE_MenuItem && item)
+        return DrawMenuItem(*painter, *item);
+    if (element == CE_MenuBarItem && item)
+        return DrawMenuBarItem(*painter, *item);
+    if (element == CE_MenuBarEmptyArea)
+        return canvas().Fill(bounds, ColorRole::kApplicationBackground);
+    if (element == CE_ProgressBarGroove)
+        return canvas().Fill(bounds, ColorRole::kDivider, Canvas::Radius());
+    if (element == CE_ProgressBarContents && bar && bar->maximum > bar->minimum && (bar->state & State_Horizontal))
+        return DrawProgress(canvas(), *bar);
+    if (element == CE_HeaderSection || element == CE_HeaderEmptyArea)
+    {
+        canvas().Fill(bounds, ColorRole::kContentBackground);
+        return canvas().Fill({bounds.x, bounds.Bottom() - 1, bounds.width, 1}, ColorRole::kDivider);
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ThemeStyle::drawComplexControl(ComplexControl control, QStyleOptionComplex const* option, QPainter* painter,
+                                    QWidget const* widget) const
+{
+    auto const part = [&](SubControl which) { return subControlRect(control, option, which, widget); };
+    auto const* const slider = qstyleoption_cast<QStyleOptionSlider const*>(option);
+    auto const* const combo = qstyleoption_cast<QStyleOptionComboBox const*>(option);
+    auto const* const spin = qstyleoption_cast<QStyleOptionSpinBox const*>(option);
+
+    if (control == CC_ScrollBar && slider)
+    {
+        painter->fillRect(option->rect, GetScrolledBackground(widget, option->palette));
+        Canvas canvas(*painter, *option);
+        if (slider->maximum > slider->minimum)
+            canvas.Fill(Canvas::ToUnits(part(SC_ScrollBarSlider)).Deflated(2.5f, 2.5f), ColorRole::kDimText, 3,
+                        canvas.IsHot() || canvas.Is(State_Sunken) ? 0.8f : 0.4f);
+    }
+    else if (control == CC_Slider && slider)
+    {
+        DrawSlider(Canvas(*painter, *option), *slider, part(SC_SliderHandle));
+    }
+    else if (control == CC_ComboBox && combo)
+    {
+        Canvas canvas(*painter, *option);
+        combo->editable ? canvas.Field() : canvas.Button(/*flat=*/!combo->frame, /*emphasized=*/false);
+        canvas.Chevron(Canvas::ToUnits(part(SC_ComboBoxArrow)), Direction::kDown);
+    }
+    else if (control == CC_SpinBox && spin)
+    {
+        Canvas canvas(*painter, *option);
+        if (spin->frame)
+            canvas.Field();
+        if (spin->buttonSymbols != QAbstractSpinBox::NoButtons)
+        {
+            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxUp)), Direction::kUp);
+            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxDown)), Direction::kDown);
+        }
+    }
+    else
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWidget const* widget) const
+{
+    switch (metric)
+    {
+    case PM_ScrollBarExtent:
+        return Scaled(kScrollBarWidth);
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_SliderLength:
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+        return Scaled(kMarkSize);
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+    case PM_MenuBarHMargin:
+    case PM_ToolTipLabelFrameWidth:
+        return Scaled(4);
+    case PM_MenuPanelWidth:
+        return 1;
+    case PM_MenuBarItemSpacing:
+        return 0;
+    case PM_SmallIconSize:
+    case PM_ButtonIconSize:
+    case PM_TreeViewIndentation:
+        return Scaled(16);
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int ThemeStyle::styleHint(StyleHint hint, QStyleOption const* option, QWidget const* widget,
+                          QStyleHintReturn* result) const
+{
+    switch (hint)
+    {
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_EtchDisabledText:
+    case SH_UnderlineShortcut:
+    case SH_Menu_SupportsSections:
+        return false;
+    case SH_DialogButtonLayout:
+        return QDialogButtonBox::GnomeLayout;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+}
+
+QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option, QSize const& contents,
+                                   QWidget const* widget) const
+{
+    QSize const size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    auto const* const item = qstyleoption_cast<QStyleOptionMenuItem const*>(option);
+
+    switch (type)
+    {
+    case CT_MenuItem:
+        if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            return {contents.width(), Scaled(9)};
+        return {contents.width() + Scaled(kMenuTextIndent + 36), std::max(contents.height(), Scaled(kControlHeight))};
+    case CT_MenuBarItem:
+        return {contents.width() + Scaled(18), std::max(contents.height(), Scaled(26))};
+    case CT_ItemViewItem:
+    case CT_HeaderSection:
+        return size.expandedTo({0, Scaled(kRowHeight)});
+    case CT_PushButton:
+        return size.expandedTo({contents.width() + Scaled(24), Scaled(kControlHeight)});
+    case CT_ComboBox:
+    case CT_LineEdit:
+    case CT_SpinBox:
+        return size.expandedTo({0, Scaled(kControlHeight)});
+    default:
+        return size;
+    }
+}
+
+QRect ThemeStyle::subControlRect(ComplexControl control, QStyleOptionComplex const* option, SubControl part,
+                                 QWidget const* widget) const
+{
+    if (auto const* const bar = qstyleoption_cast<QStyleOptionSlider const*>(option); bar && control == CC_ScrollBar)
+        return GetScrollBarPart(*bar, part);
+
+    QRect const rect = QProxyStyle::subControlRect(control, option, part, widget);
+    return control == CC_ComboBox && part == SC_ComboBoxEditField ? rect.adjusted(Scaled(3), 0, 0, 0) : rect;
+}
+
+} // namespace kivui::qt
