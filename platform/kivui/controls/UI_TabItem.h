@@ -38,8 +38,6 @@ public:
         bool multiPane = false;
         bool lockable = false;
         bool locked = false;
-
-        bool operator==(Content const&) const = default;
     };
 
     UI_TabItem(UI_TabWell* well, Content content);
@@ -81,13 +79,13 @@ private:
         bool showMultiPane = false;
     };
 
-    void SetContent(Content content);
     void Measure();
     void UpdateToolTip();
 
     bool HasMark(Mark mark) const;
     bool IsMarkShown(Mark mark) const;
-    float GetMarksWidth() const;
+    bool IsTabless() const;
+    RectT<float> GetTextRect() const;
     float GetTextLeft() const;
     std::optional<Mark> FindMark(PointT<float> const& point) const;
     void SetHotMark(std::optional<Mark> mark);
@@ -107,6 +105,7 @@ private:
     /// How far from its left edge the tab was last pressed.
     std::optional<float> mGrabOffset;
     bool mFrontmost = false;
+    bool mSliding = false;
 };
 
 } // namespace kivui::controls

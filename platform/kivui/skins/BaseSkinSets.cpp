@@ -1,10 +1,15 @@
 #include <kivui/skins/BaseSkinSets.h>
 
 #include <kivui/controls/UI_Button.h>
+#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 #include <kivui/skins/v4/V4ButtonSkin.h>
+#include <kivui/skins/v4/V4TabWellSkins.h>
 #include <kivui/skins/v4/V4UtilitiesSkin.h>
 #include <kivui/skins/v5/V5ButtonSkin.h>
+#include <kivui/skins/v5/V5PicturePopupSkin.h>
+#include <kivui/skins/v5/V5TabWellSkins.h>
 #include <kivui/skins/v5/V5UtilitiesSkin.h>
 
 namespace kivui::skins {
@@ -26,6 +31,9 @@ core::SkinMap BuildV4ControlSkinMap()
     core::SkinMap map;
     Add<core::Utilities, v4::V4UtilitiesSkin>(map);
     Add<controls::UI_Button, v4::V4ButtonSkin>(map);
+    Add<controls::UI_TabWell, v4::V4TabContainerWellSkin>(map);
+    Add<controls::UI_TabItem, v4::V4TabWellItemSkin>(map);
+    Add<controls::UI_TabWellOverflowPopup, v4::V4TabWellOverflowSkin>(map);
     return map;
 }
 
@@ -34,6 +42,10 @@ core::SkinMap BuildV5ControlSkinMap()
     core::SkinMap map;
     Add<core::Utilities, v5::V5UtilitiesSkin>(map);
     Add<controls::UI_Button, v5::V5ButtonSkin>(map);
+    Add<controls::UI_TabWell, v5::V5TabContainerWellSkin>(map);
+    Add<controls::UI_TabItem, v5::V5TabWellItemSkin>(map);
+    Add<controls::UI_TabWellOverflowPopup, v5::V5TabWellOverflowSkin>(map);
+    Add<controls::UI_PicturePopup, v5::V5PicturePopupSkin>(map);
     return map;
 }
 

@@ -24,7 +24,7 @@ public:
     bool WantsKeyEvents() const override { return mFlags.Test(TrackerFlag::kWantsKeyEvents); }
     bool WantsIdleEvents() const override { return mFlags.Test(TrackerFlag::kWantsIdleEvents); }
     bool HasBeenCancelled() const override { return mFlags.Test(TrackerFlag::kCancelled); }
-    /// True from a `Begin` that took the mouse until `End`.
+    /// True from the capture of the mouse until `End`.
     bool IsTracking() const { return mFlags.Test(TrackerFlag::kTracking); }
 
     void Begin(PointT<int> const& point, bool* done) override;
