@@ -25,6 +25,19 @@ Target* GetChild(UI_Container const& container, std::size_t index, bool noThrow 
     return noThrow ? dynamic_cast<Target*>(child) : CheckedDynamicCast<Target>(child);
 }
 
+/// The children of a class, in order. They are held, so the caller may add and remove children while it walks them.
+template <typename Target>
+std::vector<intrusive_ptr<Target>> GetChildrenOfType(UI_Container const& container)
+{
+    std::vector<intrusive_ptr<Target>> children;
+    for (auto const& child : container.GetChildren())
+    {
+        if (auto* const target = dynamic_cast<Target*>(child.get()))
+            children.emplace_back(target);
+    }
+    return children;
+}
+
 /// The first of a node and its ancestors that is of a class; null when there is none, or no node.
 template <typename Target>
 Target* FindSelfOrAncestor(UI_Node const* node)

@@ -156,12 +156,9 @@ public:
     bool IsFocused() const;
     bool WantsFocus() const { return UI_WantsKeyboardFocus(); }
 
-    /// The panel that is the node or holds it; null when there is none.
-    static TabPanel* FromNode(kivui::ui::UI_Node* node);
-
     void UI_Show(bool show) override;
     bool UI_AreAllParentsVisible() const override;
-    quelm::SupplierInterface* UI_GetDrawSupplier() const override;
+    quelm::SupplierInterface const* UI_GetDrawSupplier() const override;
     bool UI_DoMouseEvent(kivui::ui::UI_Node* target, kivui::ui::MouseEvent const& event) override;
     bool UI_DoMouseActivate() override;
     bool UI_WantsKeyboardFocus() const override { return mWantsFocus; }

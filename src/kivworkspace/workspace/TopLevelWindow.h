@@ -1,6 +1,5 @@
 #pragma once
 
-#include <kivworkspace/layout/DropZone.h>
 #include <kivworkspace/layout/LayoutManager.h>
 #include <kivworkspace/panelgroups/StackedViewState.h>
 #include <kivworkspace/workspace/native/OS_TopLevelWindow.h>
@@ -15,11 +14,8 @@ namespace kivworkspace::workspace {
 
 class DropZoneOverlayWindow;
 class EdgeDropZoneOverlayWindow;
-class Frame;
-class FrameDataProxy;
 class FrameDropZoneOverlayWindow;
 class OS_WorkspaceFrame;
-class Splitter;
 class TabDragger;
 class TablessWorkspaceFrame;
 class TabPanel;
@@ -37,7 +33,6 @@ KIVWORKSPACE_API int GetSplitterTouchSize();
 class KIVWORKSPACE_API TopLevelWindow : public OS_TopLevelWindow
 {
 public:
-    using InsertionType = LayoutManager::InsertionType;
     using FrameList = std::vector<intrusive_ptr<WorkspaceFrame>>;
     using TabList = std::vector<intrusive_ptr<TabPanel>>;
 
@@ -88,8 +83,8 @@ public:
 
     virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(RectT<int> const& rect, StackedViewState flags);
     virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(StackedViewState flags);
-    virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(TabList& tabs, StackedViewState flags);
-    virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(std::vector<std::string>& tabTypes);
+    virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(TabList const& tabs, StackedViewState flags);
+    virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(std::vector<std::string> const& tabTypes);
     virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(intrusive_ptr<TabPanel> tab);
     virtual intrusive_ptr<WorkspaceFrame> CreateWorkspaceFrame(std::string const& tabType);
     virtual intrusive_ptr<WorkspaceFrame> CreateStackedWorkspaceFrame(RectT<int> const& rect, StackedViewState flags);
@@ -103,16 +98,16 @@ public:
     virtual void SetRootFrame(intrusive_ptr<WorkspaceFrame> frame, bool show);
     virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(std::string const& tabType, bool show, bool sizeToPreferred);
     virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(intrusive_ptr<TabPanel> tab, bool show);
-    virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(std::vector<std::string>& tabTypes, bool show);
-    virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(TabList& tabs, bool show, StackedViewState flags);
+    virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(std::vector<std::string> const& tabTypes, bool show);
+    virtual intrusive_ptr<WorkspaceFrame> CreateRootFrame(TabList const& tabs, bool show, StackedViewState flags);
 
     // A group beside `relative`, or beside the whole tree when that is null.
 
     virtual void AddTabbedFrame(WorkspaceFrameBase* relative, intrusive_ptr<WorkspaceFrame> frame, InsertionType type);
     virtual intrusive_ptr<WorkspaceFrame> AddTabbedFrame(WorkspaceFrameBase* relative, std::string const& tabType,
                                                          InsertionType type);
-    virtual intrusive_ptr<WorkspaceFrame> AddTabbedFrame(WorkspaceFrameBase* relative, TabList& tabs, TabPanel* front,
-                                                         InsertionType type, StackedViewState flags);
+    virtual intrusive_ptr<WorkspaceFrame> AddTabbedFrame(WorkspaceFrameBase* relative, TabList const& tabs,
+                                                         TabPanel* front, InsertionType type, StackedViewState flags);
 
     /// With `keep` the tree remembers the group's place and tabs. A window left empty stays.
     virtual void RemoveFrame(intrusive_ptr<OS_WorkspaceFrame> frame, bool keep);
@@ -123,8 +118,8 @@ public:
     /// Replaces the group by a stacked or a tabbed one with the same tabs.
     void ToggleStackedFrame(bool stacked, WorkspaceFrame* frame);
 
-    /// Replaces the tree and every child, static elements too. Takes `root`, and leaves the layout to the caller.
-    void ResetRootFrame(Splitter* root, FrameList& frames);
+    /// Replaces the tree and every child, static elements too. The caller lays out.
+    void ResetRootFrame(std::unique_ptr<Splitter> rootHolder, FrameList const& frames);
 
     // Finding the tabbed and stacked groups
 
@@ -137,6 +132,7 @@ public:
     FrameList GetFrames() const;
     WorkspaceFrame* GetFrameFromLMFrame(Frame const* frame) const;
     WorkspaceFrame* GetFrameFromPos(PointT<int> const& screenPoint) const;
+    WorkspaceFrame* GetMaximizedFrame() const;
     TabPanel* GetLastTouchedTabPanel() const;
 
     // Static elements: single panels along the sides, or over the centre, outside the tree
@@ -173,11 +169,10 @@ public:
     // Serving a tab drag. Points and rectangles are in screen coordinates.
 
     /// The narrow strip decides whether the pointer is on an edge; the wide one is what the overlay shows.
-    void GetEdgeDropZoneRect(DropZone::DropType type, RectT<int>& rect, bool narrow) const;
+    void GetEdgeDropZoneRect(DropType type, RectT<int>& rect, bool narrow) const;
 
     /// The edge under the point, with its wide strip and its outline. Without one, both are left alone.
-    DropZone::DropType GetEdgeDropZone(PointT<int> const& point, RectT<int>& rect,
-                                       std::vector<PointT<int>>& polygon) const;
+    DropType GetEdgeDropZone(PointT<int> const& point, RectT<int>& rect, std::vector<PointT<int>>& polygon) const;
 
     /// Appends how far the edge zones reach into a group's rectangle from the top, left, bottom and right.
     void CalculateDropZoneExclusionsForEdges(RectT<int> const& frameRect, std::vector<int>& exclusions) const;
@@ -223,12 +218,12 @@ public:
     virtual bool UI_IsRootViewOpaque() const { return GetRootFrame() != nullptr; }
     bool UI_SupportsQuelm() const override { return true; }
     bool UI_WantsKeyboardFocus() const override { return true; }
-    quelm::SupplierInterface* UI_GetDrawSupplier() const override;
+    quelm::SupplierInterface const* UI_GetDrawSupplier() const override;
     void UI_Draw(quelm::Quelm* drawing) const override;
     void UI_GetDrawSegments(std::vector<RectT<int>>& segments) const override;
     bool UI_DoPrePointerEvent(kivui::ui::UI_Node* target, kivui::ui::PointerEvent const& event) override;
-    bool UI_DoCursor(kivui::ui::UI_Node* node, PointT<float> const& point, kivui::ui::ModKeys modifiers) override;
-    bool UI_DoKeyboardEvent(kivui::ui::UI_Node* node, kivui::ui::KeyboardEvent const& event) override;
+    bool UI_DoCursor(kivui::ui::UI_Node* target, PointT<float> const& point, kivui::ui::ModKeys modKeys) override;
+    bool UI_DoKeyboardEvent(kivui::ui::UI_Node* target, kivui::ui::KeyboardEvent const& event) override;
 
 protected:
     void UI_ActivationChanged(kivui::ui::WindowActivation activation) override;
@@ -249,8 +244,13 @@ protected:
     PointT<int> GetSingleWorkspaceFramePreferredTabSize() const;
 
 private:
+    friend class Workspace;
+
     void Initialize(OS_EventFunction eventFunction, bool constructNow);
     void ScaleEdges(float scale);
+
+    /// Lets go of everything in the window, whoever may still hold the window itself.
+    void ReleaseContents();
 
     intrusive_ptr<WorkspaceFrame> CreateFrameOfKind(StackedViewState flags);
     void PlaceInTree(WorkspaceFrame& frame, WorkspaceFrameBase* relative, InsertionType type);
@@ -264,12 +264,13 @@ private:
     RectT<int> GetFreeArea() const;
 
     intrusive_ptr<WorkspaceFrame> FindFrameThatCanReanimateTab(intrusive_ptr<TabPanel> const& panel) const;
-    intrusive_ptr<WorkspaceFrame> RebuildFrame(FrameDataProxy const& placeholder, std::string const& tabType);
+    intrusive_ptr<WorkspaceFrame> FrameFor(FrameDataProxy const& placeholder, std::string const& tabType);
     void PutFrameBack(FrameDataProxy* placeholder, intrusive_ptr<WorkspaceFrame> const& frame);
     void LayOutReanimatedFrame(WorkspaceFrame& frame);
 
+    RectT<int> GetNarrowEdgeRect(DropType type) const;
     bool OffersEdgesTo(TabDragger const& dragger) const;
-    bool BeginSplitterGrab(kivui::ui::UI_Node& target, kivui::ui::PointerEvent const& event);
+    bool BeginSplitterGrab(kivui::ui::PointerEvent const& event);
 
     RectT<int> GetMegaZoomContentRect() const;
     RectT<int> GetPreferredStructureRect(RectT<int> const& monitor) const;

@@ -51,7 +51,7 @@ public:
     class NotifySplitterDragBeginAndEnd;
 
     /// Holds back the layout of every window, and lays them all out when the outermost suspension ends.
-    class KIVWORKSPACE_API [[nodiscard]] ScopedLayoutSuspension
+    class KIVWORKSPACE_API ScopedLayoutSuspension
     {
     public:
         explicit ScopedLayoutSuspension(Workspace& workspace);
@@ -100,7 +100,7 @@ public:
     virtual intrusive_ptr<TopLevelWindow> CreateDragSrcWindow(RectT<int> const& rect, PointT<int> const& point,
                                                               intrusive_ptr<WorkspaceFrame> frame);
     virtual intrusive_ptr<TopLevelWindow> CreateDragSrcWindow(RectT<int> const& rect, PointT<int> const& point,
-                                                              std::vector<intrusive_ptr<TabPanel>>& tabs,
+                                                              std::vector<intrusive_ptr<TabPanel>> const& tabs,
                                                               StackedViewState flags);
     virtual void MakeWindowPermanent(intrusive_ptr<TopLevelWindow> window);
 
@@ -128,8 +128,7 @@ public:
 
     /// Opens a panel in a new group beside the focused panel's, or else in the main window. Null when no panel of the
     /// type can be made.
-    virtual intrusive_ptr<WorkspaceFrame> NewFrameInFocused(std::string const& tabType,
-                                                            LayoutManager::InsertionType insertion);
+    virtual intrusive_ptr<WorkspaceFrame> NewFrameInFocused(std::string const& tabType, InsertionType insertion);
 
     /// Closes a tab as its creator says; a group left empty goes, and so does a floating window left empty.
     /// `cacheData` keeps what is needed to bring the tab back. Answers false when there is no such tab.
@@ -171,12 +170,15 @@ public:
     TabPanel* GetLastTouchedTabPanel() const;
     TabPanel* GetTabPanelFromPos(PointT<int> const& screenPoint) const;
 
-    // Drags. One runs at a time: acquiring a tracker ends the one before. The caller then calls its `Begin`.
+    // Drags. One runs at a time: acquiring a tracker ends the one before. `BeginTracker` then starts it.
 
     virtual bool AcquireTabDragger(WorkspaceFrame* frame, bool wholeFrame, unsigned int tabIndex);
     virtual bool AcquireSplitterDragger(TopLevelWindow* window, PointT<int> const& point);
     virtual bool AcquireSplitterDragger(TopLevelWindow* window, RectT<int> const& rect);
     OS_Tracker* GetTracker() const override;
+
+    /// Starts the acquired tracker, and answers whether a drag is under way; a tracker that declines is released.
+    bool BeginTracker(PointT<int> const& screenPoint);
 
     /// A tracker that is released while it handles an event ends when it has returned.
     void ReleaseTracker(bool cancel) override;
@@ -259,13 +261,13 @@ protected:
     virtual void NotifyTabDragEnd(TabPanel* /*panel*/) {}
     virtual void NotifySplitterDragBegin(TopLevelWindow* /*window*/) {}
     virtual void NotifySplitterDragEnd(TopLevelWindow* /*window*/) {}
-    virtual void NotifyTopLevelUserResizeBegin(TopLevelWindow* /*window*/, bool /*flag*/) {}
-    virtual void NotifyTopLevelUserResizeEnd(TopLevelWindow* /*window*/, bool /*flag*/) {}
+    virtual void NotifyTopLevelUserResizeBegin(TopLevelWindow* /*window*/, bool /*isSplitterDrag*/) {}
+    virtual void NotifyTopLevelUserResizeEnd(TopLevelWindow* /*window*/, bool /*isSplitterDrag*/) {}
 
     /// A drag window has become an ordinary floating window.
     virtual void OnTopLevelWindowActivated(TopLevelWindow* /*window*/) {}
 
-    void HandleUserResize(bool begin, kivui::ui::UI_Node* node, bool flag);
+    void HandleUserResize(bool begin, kivui::ui::UI_Node* node, bool isSplitterDrag);
 
 private:
     friend class TabDragger;
@@ -279,9 +281,11 @@ private:
     template <typename Key>
     bool ReanimateWindowWith(Key const& key);
 
+    bool VacateTrackerSlot();
+    template <typename Place>
+    bool AcquireSplitterDraggerAt(TopLevelWindow* window, Place const& place);
     template <typename Call>
     void CallTracker(Call const& call);
-    void EndTracker(std::unique_ptr<OS_Tracker> tracker);
 
     std::map<std::string, std::unique_ptr<TabCreator>> mCreators;
     std::vector<intrusive_ptr<WindowReanimateData>> mRemovedWindows;

@@ -58,7 +58,7 @@ KIVWORKSPACE_API TopLevelWindow* FindMainTopLevelWindow();
 KIVWORKSPACE_API TopLevelWindow* FindMainTouchTopLevelWindow();
 
 /// The modal window that is up, or else the main window.
-KIVWORKSPACE_API kivui::ui::PlatformWindow* GetModalDialogParent();
+KIVWORKSPACE_API kivui::ui::NativePeer* GetModalDialogParent();
 KIVWORKSPACE_API kivui::ui::OS_Window* GetModalDialogParentNode();
 KIVWORKSPACE_API kivui::ui::OS_Window* GetTouchModalDialogParentNode();
 

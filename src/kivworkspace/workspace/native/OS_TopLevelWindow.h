@@ -42,21 +42,27 @@ public:
     void SetDelayWindowVisibility(bool delay) { mDelayWindowVisibility = delay; }
     bool GetDelayWindowVisibility() const { return mDelayWindowVisibility; }
 
-    /// Set when a placement that was applied hidden asked for a maximized window. The host clears it.
+    /// Set when a placement that was applied hidden asked for a maximized window, which `UI_Show` then makes it. The
+    /// host clears it.
     void SetDelayedShowMaximized(bool maximized) { mDelayedShowMaximized = maximized; }
     bool GetDelayedShowMaximized() const { return mDelayedShowMaximized; }
 
+    /// Calls nest. An update that is asked for meanwhile is made when the last suspension ends.
     void SuspendRedraws(bool suspend) override;
     void UpdateNow() override;
-    bool UI_HandleOSEvent(kivui::ui::OS_Event* event) override;
+
+    void UI_Show(bool show) override;
+    void UI_HandleOSEvent(kivui::ui::OS_Event* event) override;
 
 private:
     void ApplyWindowStateData(kivui::ui::WindowPlacement placement);
+    bool AwaitsMaximizing() const;
     bool IsAppWindow() const;
     void SyncToolWindowEnablement(bool enabled);
 
     OS_Workspace* mOSWorkspace;
     int mRedrawSuspensions = 0;
+    bool mUpdateIsDue = false;
     bool mDelayWindowVisibility = false;
     bool mDelayedShowMaximized = false;
 };

@@ -9,8 +9,7 @@ namespace kivworkspace::workspace {
 class OS_TopLevelWindow;
 class OS_Tracker;
 
-/// Sees the native events of a window or panel on the host's behalf.
-using OS_EventFunction = void (*)(kivui::ui::OS_Event*);
+using kivui::ui::OS_EventFunction;
 
 /// Identifies one of the host's modules. The workspace only keeps it for the host.
 using ModuleHandle = void const*;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "support/UITest.h"
+#include "support/docking/TestWorkspace.h"
+
+#include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/workspace/TopLevelWindow.h>
+#include <kivworkspace/workspace/WorkspaceUtils.h>
+
+#include <QMainWindow>
+
+namespace test {
+
+/// A workspace in a shown application window, with the tab types "A" to "Z".
+///
+/// Arrangements are written like this:
+///
+///     [A B]               a tabbed group
+///     {A B}               a stacked group
+///     V([A] [B] [C])      side by side, with vertical bars between them
+///     H([A] [B])          one above the other
+///     [A] | [B] | [C]     the main window and two floating windows
+///     -                   a window without groups
+///
+/// A panel is named by its tab type; the first open one of the type is meant. Points are in screen coordinates. Asking
+/// for a place of a panel that is not open raises, which fails the test.
+class DockingTest : public UITest
+{
+protected:
+    /// The main window's content. Floating windows are built to the left of it.
+    static constexpr RectT<int> kMainRect{800, 100, 1200, 800};
+    /// Far from every window that `Build` makes.
+    static constexpr PointT<int> kOutside{900, 1050};
+
+    DockingTest();
+    ~DockingTest() override;
+
+    /// Starts afresh in a new application window, with the same tab types. A test may bring its own workspace.
+    void Restart(std::unique_ptr<TestWorkspace> newWorkspace = std::make_unique<TestWorkspace>());
+
+    /// Adds a tab type, or replaces one.
+    void Register(std::string const& tabType, PanelTraits traits = {});
+
+    /// Fills the main window, and adds the floating ones. Neighbours share their room evenly, every group has its first
+    /// tab in front, the very first panel has the focus, and the workspace's log is empty.
+    void Build(std::string_view arrangement, StackedViewState groupFlags = kSmallTabs);
+
+    /// What the user sees, maximizing aside: placeholders and static elements are left out, and a run of parallel
+    /// splitters is one list. Also checks that every window's groups are those of its tree.
+    std::string Arrangement() const;
+
+    /// The type of the focused panel; empty when there is none.
+    std::string FocusedTab() const;
+    /// The type of the panel in front of this panel's group.
+    std::string FrontTabBeside(std::string const& tabType) const;
+
+    /// Null when no such panel is open.
+    TestPanel* FindPanel(std::string const& tabType) const;
+    TestPanel& PanelOf(std::string const& tabType) const;
+    WorkspaceFrame& GroupOf(std::string const& tabType) const;
+    TopLevelWindow& WindowOf(std::string const& tabType) const;
+    TopLevelWindow& MainWindow() const;
+
+    /// The panel's whole group, edge strips included.
+    RectT<int> RectOf(std::string const& tabType) const;
+    RectT<int> TabRectOf(std::string const& tabType) const;
+
+    /// A point on the panel's tab, clear of its buttons.
+    PointT<int> TabOf(std::string const& tabType) const;
+    /// The grip that drags the panel's whole group.
+    PointT<int> GripOf(std::string const& tabType) const;
+    /// The middle of a drop zone of the panel's group; for `kTabWell`, a point past the last tab.
+    PointT<int> ZoneOf(std::string const& tabType, DropType zone) const;
+    /// A point in an edge zone of a window, by default the main one.
+    PointT<int> EdgeOf(DropType edge, TopLevelWindow const* window = nullptr) const;
+    /// The middle of the bar between two neighbouring groups.
+    PointT<int> BarBetween(std::string const& first, std::string const& second) const;
+
+    /// Closes the panel as its close button would.
+    void Close(std::string const& tabType);
+
+    std::unique_ptr<QMainWindow> appWindow;
+    std::unique_ptr<TestWorkspace> workspace;
+
+private:
+    std::map<std::string, PanelTraits> mTabTypes;
+};
+
+} // namespace test
