@@ -1,5 +1,9 @@
 #include "LayoutFixture.h"
 
+#include <kivworkspace/layout/LayoutManagerSkin.h>
+
+#include <kivui/skins/core/SkinManager.h>
+
 #include <limits>
 
 namespace kivworkspace::workspace::test {
@@ -65,6 +69,32 @@ TEST_F(Fitting, EdgeStripsAreThinOnTheBorderAndHalfABarInside)
     EXPECT_EQ(sliver[FrameZones::kRight], Rect(100, 100, 1, 50));
     EXPECT_EQ(sliver[FrameZones::kInner], Rect());
     EXPECT_EQ(sliver.EdgeSize(FrameZones::kRight), 2);
+}
+
+TEST_F(Fitting, EdgeStripsComeFromTheDefaultSkinSet)
+{
+    using kivui::skins::core::SkinManager;
+
+    static struct : LayoutManagerSkin
+    {
+        std::string GetSkinName() const override { return "WideBars"; }
+        int GetSplitterHalfWidthMetric() const override { return 6; }
+        int GetBorderSizeMetric() const override { return 3; }
+    } skin;
+
+    if (!SkinManager::SetExists("Wide"))
+    {
+        kivui::skins::core::SkinMap skins;
+        kivui::skins::core::AddSkinToMap<LayoutManager>(skins, skin);
+        SkinManager::RegisterSkin(&skin);
+        SkinManager::RegisterSet("Wide", skins, kivui::skins::core::kV5SetName);
+    }
+    SkinManager::SetDefaultSet("Wide");
+    manager = std::make_unique<LayoutManagerV1>(&window);
+    SkinManager::SetDefaultSet(kivui::skins::core::kV5SetName);
+
+    Build("V(A B)");
+    EXPECT_EQ(G("A").zones[FrameZones::kInner], Rect(3, 3, 391, 594));
 }
 
 TEST_F(Fitting, AResizeIsSharedOutByPreferredSizes)

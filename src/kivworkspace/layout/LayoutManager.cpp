@@ -1,5 +1,9 @@
 #include <kivworkspace/layout/LayoutManager.h>
 
+#include <kivworkspace/layout/LayoutManagerSkin.h>
+
+#include <kivui/skins/core/SkinManager.h>
+
 #include <algorithm>
 #include <cassert>
 #include <ostream>
@@ -66,12 +70,14 @@ LayoutManager::~LayoutManager()
 
 int LayoutManager::GetDefaultBorderSize()
 {
-    return kBorderSizeWithoutSkin;
+    LayoutManagerSkin const* const skin = kivui::skins::core::GetSkinForControl<LayoutManager>();
+    return skin ? skin->GetBorderSizeMetric() : kBorderSizeWithoutSkin;
 }
 
 int LayoutManager::GetDefaultSplitterHalfWidth()
 {
-    return kSplitterHalfWidthWithoutSkin;
+    LayoutManagerSkin const* const skin = kivui::skins::core::GetSkinForControl<LayoutManager>();
+    return skin ? skin->GetSplitterHalfWidthMetric() : kSplitterHalfWidthWithoutSkin;
 }
 
 std::unique_ptr<LayoutManager> LayoutManager::CreateLayoutManager(LayoutManager const&, LayoutManagerHostInterface*,

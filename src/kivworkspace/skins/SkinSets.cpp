@@ -1,6 +1,8 @@
 #include <kivworkspace/skins/SkinSets.h>
 
+#include <kivworkspace/layout/LayoutManager.h>
 #include <kivworkspace/skins/core/SkinSingleton.h>
+#include <kivworkspace/skins/v4/V4LayoutManagerSkin.h>
 
 namespace kivworkspace::skins {
 
@@ -36,6 +38,7 @@ void RegisterGeneration(char const* setName, SkinMap const& baseSkins, std::init
 SkinMap BuildV4BaseSkinMap()
 {
     SkinMap map;
+    Add<workspace::LayoutManager, v4::V4LayoutManagerSkin>(map);
     return map;
 }
 
