@@ -1,0 +1,157 @@
+#include "Application.h"
+
+#include "Appearance.h"
+#include "Arrangements.h"
+#include "FileCommands.h"
+#include "WindowCommands.h"
+#include "panels/DocumentPanels.h"
+
+#include <kivworkspace/tools/ModuleInfo.h>
+#include <kivworkspace/workspace/TabCreator.h>
+#include <kivworkspace/workspace/TabPanel.h>
+#include <kivworkspace/workspace/WorkspaceUtils.h>
+
+#include <kivcore/filesupport/File.h>
+#include <kivui/qt/Bridge.h>
+#include <kivui/skins/core/SkinManager.h>
+#include <kivui/themes/qt/QtTheme.h>
+#include <kivui/ui/UI_NodeManager.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace workbench {
+
+namespace {
+
+constexpr QSize kFirstWindowSize(1280, 800);
+
+void StartLibrary(Options const& options)
+{
+    if (!options.preferencesFolder.isEmpty())
+        kivcore::filesupport::Dir::SetPrefDir(kivcore::filesupport::Dir(options.preferencesFolder.toStdU16String()));
+
+    kivworkspace::ModuleInfo::Get()->Initialize();
+    kivui::skins::core::SkinManager::SetDefaultSet(options.skinSet);
+    kivui::ui::UI_NodeManager::Get().SetScaleFactor(options.scale);
+    kivui::qt::ApplyThemeToApplication();
+}
+
+} // namespace
+
+template <typename Added>
+void Application::Add()
+{
+    mFeatures.push_back(std::make_unique<Added>(*this));
+}
+
+void Application::AddFeatures()
+{
+    Add<FileCommands>();
+    Add<WindowCommands>();
+    Add<DocumentPanels>();
+    Add<FirstArrangement>();
+}
+
+Application::Application(Options options) : mOptions(std::move(options))
+{
+    StartLibrary(mOptions);
+
+    mWindow.setWindowTitle("Workbench");
+    mWindow.setWindowIcon(GetApplicationIcon());
+    mWindow.resize((kFirstWindowSize * mOptions.scale).boundedTo(mWindow.screen()->availableSize() * 0.92));
+    mFileMenu = mWindow.menuBar()->addMenu("&File");
+    mWindowMenu = mWindow.menuBar()->addMenu("&Window");
+
+    mWorkspace = std::make_unique<ws::Workspace>();
+    mWorkspace->AttachToClientApp(kivui::qt::ToPlatformWindow(mWindow));
+
+    AddFeatures();
+    mFileMenu->addSeparator();
+    AddCommand(
+        *mFileMenu, "&Quit", [this] { mWindow.close(); }, Qt::CTRL | Qt::Key_Q);
+
+    for (auto const& feature : mFeatures)
+        feature->Start();
+    mWindow.installEventFilter(this);
+    mWindow.show();
+    for (auto const& feature : mFeatures)
+        feature->Shown();
+}
+
+Application::~Application()
+{
+    mWindow.removeEventFilter(this);
+    Stop();
+    while (!mFeatures.empty())
+        mFeatures.pop_back();
+    mWorkspace.reset();
+
+    // The panels' widgets are deleted late, and must not outlive the documents that they show.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QAction* Application::AddCommand(QMenu& menu, QString const& text, std::function<void()> command,
+                                 QKeySequence const& shortcut)
+{
+    QAction* const action = menu.addAction(text);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this, [command] { kivui::ui::CallReportingErrors(command); });
+    return action;
+}
+
+void Application::AddPanel(QMenu& menu, QString const& text, std::unique_ptr<ws::TabCreator> creator,
+                           QKeySequence const& shortcut)
+{
+    std::string const tabType = creator->GetType();
+    mWorkspace->RegisterTabCreator(creator.release());
+
+    auto const toggle = [this, tabType] {
+        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, tabType, /*focusFirst=*/false);
+    };
+    QAction* const action = AddCommand(menu, text, toggle, shortcut);
+    action->setCheckable(true);
+    connect(&menu, &QMenu::aboutToShow, this, [this, action, tabType] {
+        bool frontmost = false;
+        action->setChecked(ws::WorkspaceUtils::TabIsShown(*mWorkspace, tabType, frontmost) && frontmost);
+    });
+}
+
+void Application::ShowPanel(std::string const& tabType)
+{
+    bool frontmost = false;
+    if (!ws::WorkspaceUtils::TabIsShown(*mWorkspace, tabType, frontmost) || !frontmost)
+        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, tabType, /*focusFirst=*/false);
+}
+
+bool Application::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() != QEvent::Close || mStopped)
+        return false;
+
+    bool allowed = false;
+    kivui::ui::CallReportingErrors([&] { allowed = std::ranges::all_of(mFeatures, &Feature::AllowQuit); });
+    if (!allowed)
+    {
+        event->ignore();
+        return true;
+    }
+
+    Stop();
+    QCoreApplication::exit();
+    return false;
+}
+
+void Application::Stop()
+{
+    if (std::exchange(mStopped, true))
+        return;
+
+    for (auto feature = mFeatures.rbegin(); feature != mFeatures.rend(); ++feature)
+        kivui::ui::CallReportingErrors([&] { (*feature)->Stop(); });
+}
+
+} // namespace workbench

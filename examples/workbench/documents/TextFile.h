@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Listeners.h"
+
+#include <QTextDocument>
+
+namespace workbench {
+
+/// The text in the editor, and the UTF-8 file that it belongs to. It lives outside the editor panel, since a switch of
+/// workspace may destroy any panel.
+class TextFile
+{
+public:
+    TextFile();
+
+    /// These raise, with a text for the user, and then leave everything as it was.
+    void Open(QString const& path);
+    void Save();
+
+    /// Starts a file that is not on disk yet.
+    void StartNew(QString const& path, QString const& text);
+
+    QString const& GetPath() const { return mPath; }
+    QString GetName() const;
+    QTextDocument& GetDocument() { return mDocument; }
+
+    /// For another file, and for the text becoming modified or saved.
+    void Listen(QObject* owner, std::function<void()> function) { mListeners.Add(owner, std::move(function)); }
+
+private:
+    Listeners mListeners;
+    QString mPath;
+    QTextDocument mDocument;
+};
+
+} // namespace workbench

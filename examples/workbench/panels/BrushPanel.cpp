@@ -1,0 +1,121 @@
+#include "BrushPanel.h"
+
+#include "../Appearance.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSlider>
+
+namespace workbench {
+
+namespace {
+
+constexpr int kPreferredHeight = 190;
+
+/// A stroke of the brush in hand.
+class StrokeSample final : public QWidget
+{
+public:
+    explicit StrokeSample(Sketch& sketch) : mSketch(sketch)
+    {
+        setFixedHeight(Scaled(72));
+        sketch.Listen(this, [this] { update(); });
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(GetColor(ColorRole::kBorder));
+        painter.setBrush(Sketch::kPaper);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Scaled(4), Scaled(4));
+
+        double const w = width(), h = height(), inset = Scaled(28);
+        Shape wave{SketchTool::kPen, {}, QPainterPath({inset, h * 0.58}), mSketch.GetBrush()};
+        wave.outline.cubicTo({w * 0.4, 0}, {w * 0.6, h}, {w - inset, h * 0.42});
+        wave.brush.width = Scaled(wave.brush.width);
+        wave.brush.filled = false;
+        wave.Paint(painter);
+    }
+
+    Sketch& mSketch;
+};
+
+class BrushForm final : public QWidget
+{
+public:
+    explicit BrushForm(Sketch& sketch) : mSketch(sketch), mGrid(new QGridLayout(this))
+    {
+        mGrid->setContentsMargins(QMargins() + Scaled(12));
+        mGrid->setSpacing(Scaled(12));
+        AddWideRow(new StrokeSample(sketch));
+        AddSlider("Size", &Brush::width, /*maximum=*/40, " px");
+        AddSlider("Opacity", &Brush::opacityPercent, /*maximum=*/100, " %");
+        AddFillBox();
+        mGrid->setRowStretch(mGrid->rowCount(), 1);
+    }
+
+private:
+    void AddWideRow(QWidget* widget) { mGrid->addWidget(widget, mGrid->count() ? mGrid->rowCount() : 0, 0, 1, -1); }
+
+    void AddSlider(QString const& name, int Brush::*setting, int maximum, QString const& unit)
+    {
+        auto* const slider = new QSlider(Qt::Horizontal);
+        slider->setRange(1, maximum);
+        auto* const value = new QLabel;
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(Scaled(38));
+
+        int const row = mGrid->rowCount();
+        mGrid->addWidget(new QLabel(name), row, 0);
+        mGrid->addWidget(slider, row, 1);
+        mGrid->addWidget(value, row, 2);
+
+        mSketch.Listen(this, [=, this] {
+            slider->setValue(mSketch.GetBrush().*setting);
+            value->setText(QString::number(slider->value()) + unit);
+        });
+        connect(slider, &QSlider::valueChanged, [this, setting](int number) { Change(setting, number); });
+    }
+
+    void AddFillBox()
+    {
+        auto* const box = new QCheckBox("Fill shapes");
+        AddWideRow(box);
+        mSketch.Listen(this, [this, box] { box->setChecked(mSketch.GetBrush().filled); });
+        connect(box, &QCheckBox::clicked, [this](bool filled) { Change(&Brush::filled, filled); });
+    }
+
+    template <typename Value>
+    void Change(Value Brush::*setting, Value value)
+    {
+        Brush brush = mSketch.GetBrush();
+        brush.*setting = value;
+        mSketch.SetBrush(brush);
+    }
+
+    Sketch& mSketch;
+    QGridLayout* mGrid;
+};
+
+} // namespace
+
+BrushPanel::BrushPanel(Application& application, ws::WorkspaceFrameBase* frame)
+    : WidgetPanel(application, frame, tabtype::kBrush)
+{
+    auto* const area = SetContent(new QScrollArea);
+    area->setWidgetResizable(true);
+    area->setWidget(new BrushForm(application.GetSketch()));
+}
+
+int BrushPanel::GetDimension(ws::TabPanelDimension dimension) const
+{
+    return dimension == ws::TabPanelDimension::kPreferredHeight ? kPreferredHeight
+                                                                : WidgetPanel::GetDimension(dimension);
+}
+
+} // namespace workbench

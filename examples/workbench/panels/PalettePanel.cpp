@@ -1,0 +1,117 @@
+#include "PalettePanel.h"
+
+#include "../Appearance.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace workbench {
+
+namespace {
+
+constexpr int kCellSize = 28;
+constexpr int kMargin = 8;
+constexpr int kColumns = 8;
+
+constexpr QRgb kColors[] = {
+    0xf6f0e4, 0xf7c9c0, 0xf9dbb2, 0xf5ebb0, 0xc9e2bd, 0xbfe0dc, 0xc3d6f2, 0xdccbec, //
+    0xb9bec7, 0xee9386, 0xeba85c, 0xe8d264, 0x93c583, 0xa9bfc4, 0x86aee6, 0xb698d8, //
+    0x6f7682, 0xd65a4e, 0xd67f2e, 0xc4a92f, 0x55994f, 0x6b92a3, 0x4a7fd0, 0x8763b8, //
+    0x16181c, 0x93322c, 0x92501b, 0x82701c, 0x2f6135, 0x3a5a74, 0x2f3b52, 0x553a7c,
+};
+
+/// Room for that many swatches. The list view wants one pixel to spare.
+constexpr int SpanOf(int cells)
+{
+    return cells * kCellSize + 2 * kMargin + 1;
+}
+
+class SwatchDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const override
+    {
+        return {Scaled(kCellSize), Scaled(kCellSize)};
+    }
+
+    void paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override
+    {
+        double const unit = option.rect.width() / double(kCellSize);
+        auto const drawSquare = [&](double inset, double radius, QPen const& pen, QBrush const& brush) {
+            painter->setPen(pen);
+            painter->setBrush(brush);
+            painter->drawRoundedRect(QRectF(option.rect).marginsRemoved(QMarginsF() + inset * unit), radius * unit,
+                                     radius * unit);
+        };
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        drawSquare(3.5, 3.5, QPen(GetColor(ColorRole::kHover), unit), QColor(kColors[index.row()]));
+        if (option.state & QStyle::State_Selected)
+            drawSquare(1, 5.5, QPen(GetColor(ColorRole::kAccent), 2 * unit), {});
+        else if (option.state & QStyle::State_MouseOver)
+            drawSquare(1.5, 5, QPen(GetColor(ColorRole::kDimText), unit), {});
+        painter->restore();
+    }
+};
+
+class Swatches final : public QListWidget
+{
+public:
+    explicit Swatches(Sketch& sketch)
+    {
+        setFlow(LeftToRight);
+        setWrapping(true);
+        setResizeMode(Adjust);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setViewportMargins(QMargins() + Scaled(kMargin));
+        setItemDelegate(new SwatchDelegate(this));
+        for (QRgb const color : kColors)
+            (new QListWidgetItem(this))->setToolTip(QColor(color).name());
+
+        sketch.Listen(this, [this, &sketch] { Select(sketch.GetBrush().color); });
+        connect(this, &QListWidget::itemSelectionChanged, [this, &sketch] { PassOnColor(sketch); });
+    }
+
+private:
+    void Select(QColor const& color)
+    {
+        auto const found = std::ranges::find(kColors, color.rgb() & RGB_MASK);
+        setCurrentRow(found == std::end(kColors) ? -1 : static_cast<int>(found - kColors));
+    }
+
+    void PassOnColor(Sketch& sketch) const
+    {
+        if (selectedIndexes().isEmpty())
+            return;
+        Brush brush = sketch.GetBrush();
+        brush.color = kColors[selectedIndexes().front().row()];
+        sketch.SetBrush(brush);
+    }
+};
+
+} // namespace
+
+PalettePanel::PalettePanel(Application& application, ws::WorkspaceFrameBase* frame)
+    : WidgetPanel(application, frame, tabtype::kPalette)
+{
+    SetContent(new Swatches(application.GetSketch()));
+}
+
+int PalettePanel::GetDimension(ws::TabPanelDimension dimension) const
+{
+    if (dimension == ws::TabPanelDimension::kPreferredHeight)
+        return SpanOf(std::size(kColors) / kColumns);
+    return WidgetPanel::GetDimension(dimension);
+}
+
+void PalettePanel::DoGetSnapSizes(std::vector<PointT<int>>& sizes) const
+{
+    for (int const columns : {kColumns, kColumns / 2})
+        sizes.emplace_back(SpanOf(columns), SpanOf(static_cast<int>(std::size(kColors)) / columns));
+}
+
+} // namespace workbench
