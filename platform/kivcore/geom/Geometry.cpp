@@ -1,5 +1,7 @@
 #include <kivcore/geom/Geometry.h>
 
+#include <kivcore/config/Error.h>
+
 #include <ostream>
 
 namespace kivcore::geom {
@@ -47,6 +49,13 @@ RectT<float> BoundingRect(PointT<float> const* points, int count)
         high = {std::max(high.x, points[i].x), std::max(high.y, points[i].y)};
     }
     return {low, high - low};
+}
+
+void ThrowMatrixNotInvertible()
+{
+    constexpr int kGeometryErrors = 107;
+    config::ThrowError(config::ErrorLevel::kError,
+                       "$$$/kivcore/geom/Error/MatrixNotInvertible=Matrix cannot be inverted.", kGeometryErrors, 0);
 }
 
 template <typename T>

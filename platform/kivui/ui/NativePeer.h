@@ -42,6 +42,8 @@ struct WindowPlacement
     RectT<int> normalRect;
 };
 
+class WindowPeer;
+
 /// The toolkit widget of a node. The node owns the state and the peer follows it. Only the UI layer calls these.
 class NativePeer
 {
@@ -50,10 +52,13 @@ public:
 
     /// Whether the widget stands apart from the node tree and is placed in screen coordinates.
     virtual bool IsTopLevel() const { return false; }
+    /// Null for a child widget and for an overlay.
+    virtual WindowPeer* AsWindow() { return nullptr; }
     virtual void SetParent(NativePeer* parent) = 0;
     virtual void SetRect(RectT<int> const& rect) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
+    virtual void SetOpacity(float opacity) = 0;
     virtual void Invalidate(RectT<int> const* rect) = 0;
     virtual void UpdateNow() = 0;
     /// Gives the toolkit's focus to the widget, or to the one inside it that had it last.
@@ -67,11 +72,12 @@ protected:
     static void ReportRect(UI_Node& node, RectT<int> const& rect);
 };
 
-/// The widget of an `OS_Window`.
+/// What the widget of a top-level window can do besides.
 class WindowPeer
 {
 public:
-    virtual WindowStyle GetStyle() const = 0;
+    /// Gives the node the rectangle and the visibility that the widget has.
+    virtual void ReportState() = 0;
     virtual void SetOwner(NativePeer* owner) = 0;
     virtual RectT<int> GetStructureRect() const = 0;
     virtual void SetStructureRect(RectT<int> const& rect) = 0;
@@ -81,7 +87,6 @@ public:
     virtual void SetMinimized(bool minimized) = 0;
     virtual bool IsMaximized() const = 0;
     virtual void Activate() = 0;
-    virtual void SetOpacity(float opacity) = 0;
     virtual void SetTransparentForInput(bool transparent) = 0;
     virtual void SetGrab(bool grab) = 0;
 

@@ -30,7 +30,7 @@ public:
     std::unique_ptr<NativePeer> UI_DetachOSWindow();
     bool UI_HasOSWindow() const { return UI_GetPeer() != nullptr; }
     bool UI_IsTopLevel() const;
-    WindowStyle UI_GetWindowStyle() const;
+    WindowStyle UI_GetWindowStyle() const { return mStyle; }
 
     /// The window stays in front of its owner.
     void SetOwner(OS_Window* owner);
@@ -82,6 +82,7 @@ public:
 
     void UI_SetParent(UI_Container* parent) override;
     void UI_NodeChanged(NodeChange change) override;
+    void UI_VisibilityChanged(bool visible) override;
 
     /// The frontmost shown top-level window whose frame holds a screen point. Looks through overlays and drag windows.
     static OS_Window* UI_GetWindowFromPoint(PointT<int> const& point);
@@ -90,9 +91,14 @@ public:
     static std::vector<intrusive_ptr<OS_Window>> UI_FindAllWindowsMatchingID(std::string_view nodeID);
 
 private:
+    friend class FocusTracker;
+    friend class PointerDispatcher;
+
     WindowPeer* GetWindowPeer() const;
+    void RaiseInStackingOrder();
 
     WeakRef<OS_Window> mOwner;
+    WindowStyle mStyle = WindowStyle::kChild;
     DPISelectionType mDPISelectionType = DPISelectionType::kFollowUIScale;
     float mScale;
     float mOpacity = 1;

@@ -212,12 +212,15 @@ public:
     /// The skin set that the node inherits may be another: it has a new parent, or `UI_DispatchSkinSetUpdated` ran.
     virtual void UI_SkinSetUpdated() {}
     void UI_DispatchSkinSetUpdated();
+    void SetSkinSetName(std::string const& name) override;
 
     ThemeOwner const* GetParentThemeOwner() const override { return mParent; }
     SkinSetOwner const* GetParentSkinSetOwner() const override { return mParent; }
 
     /// The node's toolkit widget; null for a light node.
     NativePeer* UI_GetPeer() const { return mPeer.get(); }
+    /// This node, or the nearest ancestor that has a toolkit widget; null when there is none.
+    UI_Node* UI_GetPeerNode() const;
 
 protected:
     UI_Node();
@@ -236,7 +239,8 @@ private:
     ScaleMatrixT<float> GetSelfToGlobalMatrix() const;
     void Replace(RectT<float> const& rect, ScaleMatrixT<float> const& matrix, bool contentOnly, bool movePeer);
     void InvalidateInParent();
-    void PlacePeers();
+    void PlacePeers(bool belowPeersToo);
+    void AdoptPeers();
     void UpdateVisibility();
     bool OfferToPreMouseFunctions(UI_Node* target, MouseEvent const& event) const;
 

@@ -1,0 +1,248 @@
+#include <kivui/ui/qt/WidgetPeer.h>
+
+#include <kivui/ui/UI_WidgetView.h>
+#include <kivui/ui/qt/Conversions.h>
+#include <kivui/ui/qt/InputFilter.h>
+#include <kivui/ui/qt/NodeWidget.h>
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+
+#include <unordered_map>
+
+namespace kivui::qt {
+
+namespace {
+
+std::unordered_map<QWidget const*, WidgetPeer*>& Peers()
+{
+    static auto* const peers = new std::unordered_map<QWidget const*, WidgetPeer*>;
+    return *peers;
+}
+
+bool IsOrContains(QWidget const& outer, QWidget const* widget)
+{
+    return widget && outer.isAncestorOf(widget);
+}
+
+bool IsTabStop(QWidget const& widget, QWidget const& scope)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && widget.isEnabled() &&
+           IsOrContains(scope, &widget) && widget.isVisibleTo(&scope);
+}
+
+/// Walks the widget's own subtree, which Qt's focus chain would leave for every other widget of the window.
+QWidget* FirstTabStop(QWidget& widget)
+{
+    if ((widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled())
+        return &widget;
+
+    for (QObject* const object : widget.children())
+    {
+        auto* const child = qobject_cast<QWidget*>(object);
+        if (QWidget* const stop = child && !child->isWindow() && !child->isHidden() ? FirstTabStop(*child) : nullptr)
+            return stop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* NextTabStop(QWidget& from, QWidget const& scope, bool forward)
+{
+    QWidget* widget = &from;
+    do
+    {
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (IsTabStop(*widget, scope))
+            return widget;
+    } while (widget != &from);
+    return nullptr;
+}
+
+WidgetPeer::WidgetPeer(ui::UI_Node& node, QWidget* widget) : mNode(&node), mWidget(widget)
+{
+    InputFilter::Install();
+    Peers()[widget] = this;
+    widget->hide();
+}
+
+WidgetPeer::~WidgetPeer()
+{
+    WidgetPeer::SetVisible(false);
+    Peers().erase(mWidget);
+    RescueChildren(*mWidget);
+    mWidget->deleteLater();
+}
+
+WidgetPeer* WidgetPeer::Of(QWidget const* widget)
+{
+    auto const found = Peers().find(widget);
+    return found == Peers().end() ? nullptr : found->second;
+}
+
+WidgetPeer* WidgetPeer::Around(QWidget const* widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    {
+        if (WidgetPeer* const peer = Of(widget))
+            return peer;
+    }
+    return nullptr;
+}
+
+void WidgetPeer::RescueChildren(QWidget& parent)
+{
+    QuietFocus const quiet;
+    for (QWidget* const child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    {
+        if (Of(child))
+            child->setParent(nullptr, child->isWindow() ? child->windowFlags() : Qt::Widget);
+    }
+}
+
+void WidgetPeer::RememberFocus(QWidget* focused)
+{
+    for (QWidget const* widget = focused; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    {
+        if (WidgetPeer* const peer = Of(widget))
+            peer->mLastFocused = focused;
+    }
+}
+
+void WidgetPeer::SetParent(NativePeer* parent)
+{
+    QWidget* const parentWidget = static_cast<WidgetPeer*>(parent)->mWidget;
+    if (mWidget->parentWidget() == parentWidget)
+        return;
+
+    QuietFocus const quiet;
+    bool const wasShown = !mWidget->isHidden();
+    ParkFocus();
+    mWidget->setParent(parentWidget);
+    mWidget->setVisible(wasShown);
+}
+
+void WidgetPeer::SetRect(RectT<int> const& rect)
+{
+    mWidget->setGeometry(rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height));
+}
+
+void WidgetPeer::SetVisible(bool visible)
+{
+    QuietFocus const quiet;
+    if (!visible)
+        ParkFocus();
+    // A child widget without a parent would come up as a window.
+    mWidget->setVisible(visible && mWidget->parentWidget());
+}
+
+/// Left to itself, Qt would hand the focus of a widget that goes away to the next one, in some other panel.
+void WidgetPeer::ParkFocus()
+{
+    QWidget* const window = mWidget->window();
+    if (window == mWidget || !IsOrContains(*mWidget, window->focusWidget()))
+        return;
+
+    QWidget* outermost = window;
+    for (QWidget* widget = mWidget->parentWidget(); widget && widget != window; widget = widget->parentWidget())
+    {
+        if (Of(widget) && !Of(window))
+            outermost = widget;
+    }
+    outermost->setFocus(Qt::OtherFocusReason);
+}
+
+void WidgetPeer::SetEnabled(bool enabled)
+{
+    QuietFocus const quiet;
+    if (mWidget->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        mWidget->setEnabled(enabled);
+}
+
+void WidgetPeer::SetOpacity(float opacity)
+{
+    auto* const effect = opacity < 1 ? new QGraphicsOpacityEffect(mWidget) : nullptr;
+    if (effect)
+        effect->setOpacity(opacity);
+    mWidget->setGraphicsEffect(effect);
+}
+
+void WidgetPeer::Invalidate(RectT<int> const* rect)
+{
+    mWidget->update(rect ? ToQRect(*rect) : mWidget->rect());
+}
+
+void WidgetPeer::UpdateNow()
+{
+    if (!NodeWidget::IsPainting())
+        QCoreApplication::sendPostedEvents(mWidget->window(), QEvent::UpdateRequest);
+}
+
+void WidgetPeer::TakeFocus()
+{
+    QWidget* target = mWidget;
+    // A light view that has the focus takes its keys through this widget, not through one that lies beside it.
+    if (ui::UI_Node::UI_GetKeyboardFocusLeafNode() == GetNode() && !IsTopLevel())
+    {
+        if (IsOrContains(*mWidget, mLastFocused) && mLastFocused != mWidget && mLastFocused->isVisibleTo(mWidget))
+            target = mLastFocused;
+        else if (QWidget* const first = FirstTabStop(*mWidget))
+            target = first;
+    }
+
+    QuietFocus const quiet;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void WidgetPeer::AdvanceFocus(bool forward)
+{
+    QWidget* const window = mWidget->window();
+    QWidget* const from = window->focusWidget() ? window->focusWidget() : mWidget;
+    if (QWidget* const next = NextTabStop(*from, *window, forward))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void WidgetPeer::Disown()
+{
+    mNode = nullptr;
+}
+
+OverlayPeer::OverlayPeer(ui::UI_Node& node, ui::UI_Node* covered)
+    : WidgetPeer(node, new NodeWidget(NodeWidget::Surface::kClear)),
+      mCovered(covered ? covered->UI_GetPeerNode() : nullptr)
+{
+    GetWidget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (mCovered)
+        SetParent(mCovered->UI_GetPeer());
+}
+
+void OverlayPeer::SetRect(RectT<int> const& rect)
+{
+    if (mCovered)
+        WidgetPeer::SetRect(rect - mCovered->UI_GetGlobalRect().Origin());
+}
+
+void OverlayPeer::SetVisible(bool visible)
+{
+    if (visible)
+        GetWidget()->raise();
+    WidgetPeer::SetVisible(visible);
+}
+
+} // namespace kivui::qt
+
+namespace kivui::ui {
+
+std::unique_ptr<NativePeer> MakeWidgetPeer(UI_Node& node, QWidget* widget)
+{
+    return std::make_unique<qt::WidgetPeer>(node, widget);
+}
+
+QWidget* GetWidgetOf(UI_Node const& node)
+{
+    qt::WidgetPeer const* const peer = qt::WidgetPeer::Of(node);
+    return peer ? peer->GetWidget() : nullptr;
+}
+
+} // namespace kivui::ui
