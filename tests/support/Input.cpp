@@ -21,6 +21,8 @@ using WindowSystem = QWindowSystemInterface;
 /// Longer than any double click, in milliseconds.
 constexpr ulong kPauseBetweenClicks = 2000;
 
+constexpr qreal kFingerRadius = 4;
+
 ulong gTimestamp = 0;
 bool gInDoubleClick = false;
 Qt::KeyboardModifiers gModifiers;
@@ -164,7 +166,7 @@ void Pointer::Send(QEvent::Type type, Qt::MouseButton button)
     else if (window && (IsPressed() || type == QEvent::MouseButtonRelease))
     {
         WindowSystem::TouchPoint point;
-        point.area = {global, QSizeF()};
+        point.area = QRectF(global, global).adjusted(-kFingerRadius, -kFingerRadius, kFingerRadius, kFingerRadius);
         point.state = type == QEvent::MouseMove ? QEventPoint::Updated
                       : IsPressed()             ? QEventPoint::Pressed
                                                 : QEventPoint::Released;
