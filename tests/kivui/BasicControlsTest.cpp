@@ -102,7 +102,7 @@ TEST_F(BasicControls, AButtonShowsItsPictureItsStateAndItsSkinSet)
     expectNewLook("empty");
     button->SetImageSupplyFunction([](UI_PictureSupplyMessage* m) { m->SetIcon("Note", utility::GetUIResources()); });
     expectNewLook("picture");
-    mouse.MoveTo(CenterOf(*button));
+    mouse.GlideTo(CenterOf(*button));
     expectNewLook("hot");
     button->SetDownState(true);
     expectNewLook("down");
