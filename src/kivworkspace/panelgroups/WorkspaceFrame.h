@@ -1,15 +1,18 @@
 #pragma once
 
+#include <kivworkspace/layout/Axis.h>
 #include <kivworkspace/layout/DropZone.h>
 #include <kivworkspace/panelgroups/WorkspaceFrameBase.h>
 
+#include <kivui/controls/TabItemAction.h>
+
+#include <array>
 #include <list>
 #include <vector>
 
 namespace kivui::controls {
 class UI_TabWell;
-enum class TabItemAction;
-} // namespace kivui::controls
+}
 
 namespace kivworkspace::workspace {
 
@@ -72,13 +75,14 @@ public:
 
     /// The visible panels in tab order, held, so that the caller may close or move them as it goes.
     std::vector<intrusive_ptr<TabPanel>> GetTabPanels() const;
-    virtual ChildConstIterator VisibleTabsBegin() const;
-    virtual ChildConstIterator VisibleTabsEnd() const;
+    virtual Children::const_iterator VisibleTabsBegin() const;
+    virtual Children::const_iterator VisibleTabsEnd() const;
 
     // Closing tabs and bringing them back
 
     bool AllowFrameClose() const;
     bool AllowCloseOtherSimilar(int index) const;
+    /// When a tab is spared, so are the panels that refuse to close.
     virtual void RemoveAllTabs(bool onlyObliterating, int except);
     /// Closes the panels of this tab's type everywhere else in the workspace.
     virtual void RemoveOtherSimilarTabs(int index, bool onlyObliterating);
@@ -145,6 +149,9 @@ public:
 
     // Geometry
 
+    /// The width of the band around a panel.
+    static int TabPanelInset();
+
     void SetSizeAndPos(FrameZones const& zones) override;
     virtual void UpdateLayout();
     virtual void InvalidateView();
@@ -153,7 +160,7 @@ public:
     void GetSnapSizes(std::vector<PointT<int>>& sizes) const override;
     void ConvertTabToFrameSize(PointT<int>& size) const override;
     void ConvertFrameToTabSize(PointT<int>& size) const override;
-    void ConvertFrameToTabSizeIgnoreScrollbar(PointT<int>& size) const;
+    virtual void ConvertFrameToTabSizeIgnoreScrollbar(PointT<int>& size) const;
 
     RectT<int> FrameRectToTabPanelRect(RectT<int> const& rect) const override;
     RectT<int> FrameRectToTabWellRect(RectT<int> const& rect) const override;
@@ -178,17 +185,92 @@ public:
 
     // Node hooks
 
-    bool UI_SupportsQuelm() const override { return true; }
+    void DrawBorders(quelm::Quelm* drawer, bool plain) const override;
+    void UI_Draw(quelm::Quelm* drawer) const override;
+    void UI_GetDrawSegments(std::vector<RectT<int>>& segments) const override;
+    bool UI_DoMouseEvent(UI_Node* target, kivui::ui::MouseEvent const& event) override;
+    void UI_GainKeyboardFocus(kivui::ui::FocusChangeReason reason = kivui::ui::FocusChangeReason::kProgram) override;
+    void UI_FocusChanged(kivui::ui::FocusChangeReason reason) override;
+    void UI_ScaleChanged(float newScale, float oldScale, RectT<int> const& rect) override;
 
 protected:
-    /// `index` names a tab; `rect` is in global coordinates, and null for the actions that have none.
+    enum class ConvertDirection
+    {
+        kTabToFrame,
+        kFrameToTab
+    };
+
+    /// `rect` is in global coordinates, and null for the actions that have none.
     virtual void HandleTabItemAction(kivui::controls::TabItemAction action, unsigned int index, RectT<int> const* rect);
+    /// The user has dragged a tab along the well, which has moved the tab already.
+    virtual void HandleTabItemMoved(unsigned int from, unsigned int to);
+    /// A callback for a tab well that leads to `HandleTabItemAction` for as long as the group lives.
+    kivui::controls::TabItemActionCallback const& GetTabActionCallback() const { return mTabActionCallback; }
+
+    /// Runs the menu of a tab, at the origin of the global rectangle or else hanging from it.
+    void DoTabMenu(int index, bool atPoint, RectT<int> const& rect);
+    /// Sees the menu's commands that this class does not know before the panel does. Answers whether it took one.
+    virtual bool DoFlyoutMenuCommand(int index, unsigned int command);
+
+    /// Follows every change of the tabs, which may have changed the room that the tab well needs.
+    virtual void UpdateForTabContainerChanges();
+    void NotifiyStackedStateChanged();
+
+    /// Raises when the group has none, or with `plain` answers null.
+    TabPanelContainer* GetTabPanelContainer(bool plain = false) const;
+    /// Gives a well a tab that shows the panel's name and marks.
+    static void AddTabToWell(kivui::controls::UI_TabWell& well, unsigned int index, TabPanel& panel);
+    static void SetTabMarginOfWell(kivui::controls::UI_TabWell& well, float margin);
+    /// Brings a new tab to the front, and tells its panel where it has come to.
+    void FinishAddingTab(TabPanel& panel, unsigned int index, bool focus, bool stacked);
+    /// Hides a panel that is about to leave, and cuts its ties. Answers whether the group had the focus.
+    bool TakeLeaveOf(TabPanel& panel);
+    /// In the group's coordinates.
+    RectT<int> GetTabRectOfWell(kivui::controls::UI_TabWell const& well, unsigned int index) const;
+    static bool HitTestTabPanel(TabPanel const* panel, PointT<int> const& global);
+
+    /// The four edge strips with the band inside them, in the order of their zones.
+    std::array<RectT<int>, FrameZones::kEdgeCount> GetBandedEdges() const;
+
+    virtual void ConvertTabToFrameSizeIgnoreScrollbar(PointT<int>& size) const;
+    /// Adds or takes away an unscaled amount, on the side of the tab well.
+    void ConvertFrameSize(PointT<int>& size, int amount, ConvertDirection direction) const;
+
+    Frame* RecurseFindFirstVisibleFrame(Splitter* splitter, bool fromFirst, DropZone::DropType& side) const;
+    void RecurseCountVisibleFrames(Splitter* splitter, unsigned int& count) const;
 
 private:
+    void CreateChildren();
+    /// The axis along which the tab well takes room from the panels.
+    Axis GetTabWellAxis() const;
+    int GetTabScrollbarHeight() const;
+    Frame* AsOtherVisibleFrame(LayoutManagerElement* element) const;
+    std::vector<intrusive_ptr<TabPanel>> FindOtherSimilarTabs(int index) const;
+
+    template <typename Update>
+    void UpdateTabOf(TabPanel const& panel, Update const& update);
+
+    void SelectTab(unsigned int index);
+    void FocusTab(unsigned int index);
+    void CloseTab(unsigned int index);
+    void ToggleTabLock(TabPanel& panel);
+    void ShowTabPanel(TabPanel& panel);
+    void DragTabs(bool wholeFrame, unsigned int index, RectT<int> const* rect);
+    void ToggleMaximizedByDoubleClick();
+    void DoTabMenuCommand(unsigned int index, unsigned int command);
+    void Undock(unsigned int index, bool wholeGroup);
+
     StackedViewState mStackedViewState;
     RectT<int> mTabPanelRect;
     std::vector<TabData> mRemovedTabs;
     HiddenTabs mHiddenTabs;
+    /// Set while the user's own click brings a tab to the front.
+    bool mSelecting = false;
+    kivcore::utility::WeakRef<TabPanel const> mLastTouchedPanel;
+
+    kivcore::utility::SlotList<void(kivui::controls::TabItemAction, unsigned int, RectT<int> const*)> mTabActionSlots;
+    kivcore::utility::SlotList<void(unsigned int, unsigned int)> mTabMovedSlots;
+    kivui::controls::TabItemActionCallback mTabActionCallback;
 };
 
 } // namespace kivworkspace::workspace

@@ -45,9 +45,9 @@ public:
     bool IsFrameShown() const override;
 
     virtual RectT<int> GetTabPanelRect() const = 0;
-    virtual void TabPanelNameChanged(TabPanel const& panel);
-    virtual void TabPanelLabelChanged(TabPanel const& panel);
-    virtual void TabColorChanged(TabPanel const& panel);
+    virtual void TabPanelNameChanged(TabPanel const& /*panel*/) {}
+    virtual void TabPanelLabelChanged(TabPanel const& /*panel*/) {}
+    virtual void TabColorChanged(TabPanel const& /*panel*/) {}
 
     virtual unsigned int GetTabCount() const = 0;
     virtual unsigned int GetFrontTabIndex() const = 0;
@@ -57,7 +57,7 @@ public:
     virtual intrusive_ptr<TabPanel> DetachTabPanel(unsigned int index) = 0;
     virtual TabPanel* GetFrontTabPanel() const = 0;
     virtual bool TabsAreReorderable() const = 0;
-    virtual TabPosition GetTabPosition() const;
+    virtual TabPosition GetTabPosition() const { return TabPosition::kTop; }
 
     virtual kivcore::geom::ScaleMatrixT<float> GetScaleMatrix() const;
     /// Paints the edge strips and, unless `plain`, the band that shows whether the group has the focus.
@@ -65,8 +65,8 @@ public:
     virtual void ConvertTabToFrameSize(PointT<int>& size) const;
     virtual void ConvertFrameToTabSize(PointT<int>& size) const;
 
-    void UI_SetParent(UI_Node* parent) override;
-    quelm::SupplierInterface* UI_GetDrawSupplier() const override;
+    void UI_SetParent(kivui::ui::UI_Container* parent) override;
+    quelm::SupplierInterface const* UI_GetDrawSupplier() const override;
     bool AllowFocusToAdvanceFromChildren() const override { return false; }
 
 protected:
@@ -74,6 +74,19 @@ protected:
 
     /// Keeps the zones, moved into the group's own coordinates.
     void SetZoneRects(FrameZones const& zones);
+
+    /// What a new set of zones has changed.
+    struct Placement
+    {
+        bool moved = false;
+        bool zonesChanged = false;
+    };
+
+    /// Moves the group to the whole zone and keeps the zones.
+    Placement Place(FrameZones const& zones);
+
+    /// Null when the type has no creator or the creator declines.
+    intrusive_ptr<TabPanel> CreateTabPanel(std::string const& tabType);
 
 private:
     FrameZones mZones;

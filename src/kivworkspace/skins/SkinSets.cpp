@@ -1,8 +1,11 @@
 #include <kivworkspace/skins/SkinSets.h>
 
 #include <kivworkspace/layout/LayoutManager.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameBase.h>
 #include <kivworkspace/skins/core/SkinSingleton.h>
 #include <kivworkspace/skins/v4/V4LayoutManagerSkin.h>
+#include <kivworkspace/skins/v4/V4WorkspaceFrameSkin.h>
+#include <kivworkspace/skins/v5/V5WorkspaceFrameSkin.h>
 
 namespace kivworkspace::skins {
 
@@ -39,6 +42,7 @@ SkinMap BuildV4BaseSkinMap()
 {
     SkinMap map;
     Add<workspace::LayoutManager, v4::V4LayoutManagerSkin>(map);
+    Add<workspace::WorkspaceFrameBase, v4::V4WorkspaceFrameSkin>(map);
     return map;
 }
 
@@ -63,6 +67,7 @@ SkinMap BuildV4DialogTreeSkinMap()
 SkinMap BuildV5BaseSkinMap()
 {
     SkinMap map;
+    Add<workspace::WorkspaceFrameBase, v5::V5WorkspaceFrameSkin>(map);
     return map;
 }
 

@@ -83,7 +83,7 @@ public:
     static void TransformDisplayName(std::u16string& /*name*/) {}
 
     virtual void SetTabColor(quelm::ColorRGBA const& color);
-    virtual quelm::ColorRGBA GetTabColor() { return mTabColor; }
+    virtual quelm::ColorRGBA GetTabColor() const { return mTabColor; }
 
     bool GetShowCloseControl() const { return mShowCloseControl; }
     void SetShowCloseControl() { mShowCloseControl = true; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <kivworkspace/Common.h>
-#include <kivworkspace/layout/LayoutManager.h>
+#include <kivworkspace/layout/InsertionType.h>
 
 #include <memory>
 
@@ -48,15 +48,15 @@ public:
     virtual bool IsResizeable() const { return false; }
 
     /// The centre while the panel is a regular tab.
-    LayoutManager::InsertionType GetBorderElementPosition() const { return mPosition; }
-    void SetBorderElementPosition(LayoutManager::InsertionType position) { mPosition = position; }
+    InsertionType GetBorderElementPosition() const { return mPosition; }
+    void SetBorderElementPosition(InsertionType position) { mPosition = position; }
 
     bool GetIsMinimized() const { return IsResizeable() && mMinimized; }
     /// Only records the state; `TablessWorkspaceFrame::SetIsMinimized` also lays the window out.
     void SetIsMinimized(bool minimized);
 
 private:
-    LayoutManager::InsertionType mPosition = LayoutManager::InsertionType::kCenter;
+    InsertionType mPosition = InsertionType::kCentre;
     bool mMinimized = false;
 };
 
