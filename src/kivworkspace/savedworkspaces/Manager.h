@@ -32,7 +32,6 @@ protected:
 
 private:
     void ScanWorkspaceFolder(std::u16string const& folder, EntryMap& entries) const;
-    std::u16string FindFreeFileName() const;
 
     std::u16string const mUserFolder;
     std::u16string const mArchiveFolder;

@@ -5,6 +5,7 @@
 
 #include <kivcore/utility/WeakRef.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -109,7 +110,7 @@ protected:
 
     virtual void PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system) = 0;
     virtual void PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives) = 0;
-    /// Reserves storage for a definition; null on failure.
+    /// Picks storage for a new definition; null on failure.
     virtual EntryPtr DoCreateUserWorkspace(std::u16string const& name) = 0;
     /// Stores the arrangement on screen. On failure it answers false, and leaves what the entry held.
     virtual bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
@@ -122,7 +123,7 @@ protected:
     virtual void SaveManagerSettings(PropList const& settings) = 0;
     virtual void ClearManagerSettings() = 0;
     virtual std::u16string GetUserWorkspaceFolder() const = 0;
-    /// Reserves storage for the archive copy of the definition with that file name.
+    /// Picks storage for the archive copy of the definition with that file name.
     virtual EntryPtr DoArchiveWorkspace(std::u16string const& fileName) = 0;
     /// Archive copies that the settings list are believed only when they lie here.
     virtual std::u16string GetArchiveFolder() const { return {}; }
@@ -141,7 +142,7 @@ protected:
     void PublishSystemWorkspaces(EntryMap const& system);
 
 private:
-    class PendingEntries;
+    class PendingEntry;
 
     /// A workspace's own file is restored unmaximized; what the host supplies is taken as it is.
     enum class DataSource
@@ -150,37 +151,45 @@ private:
         kHost
     };
 
+    enum class ListChange
+    {
+        kNone,
+        kChanged
+    };
+
     static std::u16string GetDisplayName(std::u16string const& storedName);
 
-    template <typename Notify>
-    void ForEachMenuHelper(Notify const& notify);
+    bool IsRegistered(MenuHelperBase const* helper) const;
+    void ForEachMenuHelper(std::function<void(MenuHelperBase&)> const& notify);
     void NotifyRebuildMenu();
     void DoSetCurrentWorkspaceName(std::u16string const& name);
     /// Declares that the arrangement on screen is the named workspace.
-    void MakeCurrent(std::u16string const& name);
+    void MakeCurrent(std::u16string const& name, ListChange change = ListChange::kNone);
 
     void SaveOutgoingWorkspace();
     bool ShowWorkspace(std::u16string const& name);
-    bool ShowBuiltInFirstTime(std::u16string const& name);
+    bool ShowUnusedBuiltIn(std::u16string const& name);
     void Restore(PropList const& data, DataSource source);
     void Restore(std::u16string const& name, WorkspaceEntryImplData const& entry);
     void Restore(WorkspaceBuilder& builder);
+    PropList LoadOrEmpty(std::u16string const& name, WorkspaceEntryImplData const& entry);
     WorkspaceEntryImplData const* CopySystemWorkspaceToUser(std::u16string const& name);
 
     bool IsBuiltIn(std::u16string const& name) const;
     std::unique_ptr<WorkspaceBuilder> CreateBuilder(std::u16string const& name) const;
 
-    void StoreArrangementAs(std::u16string const& name);
-    void AnnounceCreated(std::u16string const& name);
     void AddUnstoredWorkspace(std::u16string const& name, PropList const& data, bool withArchive);
-    PropList LoadForRename(std::u16string const& name) const;
+    PropList LoadForRename(std::u16string const& name);
     void StoreUnderNewName(std::u16string const& oldName, std::u16string const& newName, PropList& data);
-    void DeleteArchive(std::u16string const& name);
+    /// Lists the entry, which may be null, as the name's archive copy, and deletes the one that it replaces.
+    void ReplaceArchive(std::u16string const& name, EntryPtr archive);
 
-    EntryMap& GetEntries(EntryType type);
-    std::u16string GetFolder(EntryType type) const;
+    EntryMap const* FindEntries(EntryType type) const;
     void LoadCachedWorkspaceList();
+    void ReuseCachedEntry(EntryType type, std::u16string const& path, std::u16string const& storedName);
+    void StoreCachedWorkspaceList(PropList& settings) const;
     void PopulateBuiltInWorkspaces();
+    bool HasLocalizedBuiltIns() const;
     void RememberBuiltIns(PropList& settings);
     void ForgetBuiltIn(std::u16string const& name);
 

@@ -8,6 +8,7 @@
 namespace kivworkspace::workspace {
 
 class TabPanel;
+class TopLevelWindow;
 class Workspace;
 class WorkspaceFrameBase;
 
@@ -17,6 +18,9 @@ using TabPanelPool = std::list<intrusive_ptr<TabPanel>>;
 
 /// Takes every panel of the workspace, shown or hidden, out of its group and into the pool.
 KIVWORKSPACE_API void CollectAllTabPanels(Workspace& workspace, TabPanelPool& pool);
+
+/// Takes the hidden panels of one window's groups into the pool.
+void CollectHiddenTabs(TopLevelWindow& window, TabPanelPool& pool);
 
 /// The first pooled panel of the type, else a new one made for `group`; null when the type has no creator either.
 KIVWORKSPACE_API intrusive_ptr<TabPanel> TakeOrCreateTabPanel(Workspace& workspace, WorkspaceFrameBase* group,

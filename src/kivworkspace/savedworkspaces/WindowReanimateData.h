@@ -5,6 +5,7 @@
 
 #include <kivcore/utility/RefCountedObject.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,23 +30,26 @@ public:
     bool CanReanimate(std::string const& tabType) const;
     bool CanReanimate(intrusive_ptr<TabPanel> const& panel) const;
 
-    /// Opens the window again, showing the tab. False, with nothing changed, when the record does not know the tab or
-    /// its layout is unreadable.
+    /// Opens the window again, showing the tab. False, with nothing changed, when the record does not know the tab,
+    /// its layout is unreadable, or no panel can be had for the tab.
     bool Reanimate(Workspace& workspace, std::string const& tabType);
     bool Reanimate(Workspace& workspace, intrusive_ptr<TabPanel> const& panel);
 
     /// Offers the kept panels to a pool. The record goes on holding them.
-    void AppendHiddenTabs(TabPanelPool& pool) const;
+    void AppendHiddenTabs(TabPanelPool& pool);
     /// Gives up every kept panel that is no longer in the pool, as it has found a place elsewhere, and takes the
     /// others back out of it.
     void ReclaimHiddenTabs(TabPanelPool& pool);
 
 private:
-    intrusive_ptr<TopLevelWindow> RestoreWindow(Workspace& workspace);
+    void KeepPanelsOf(WorkspaceFrame& group);
+    void Keep(intrusive_ptr<TabPanel> const& panel);
+    bool RestoreWindow(Workspace& workspace, std::function<bool(TopLevelWindow&)> const& showTab);
 
     std::vector<std::string> mTabTypes;
     TabPanelPool mPanels;
     std::string mLayout;
+    bool mPanelsOnOffer = false;
 };
 
 } // namespace kivworkspace::workspace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivworkspace/layout/Axis.h>
 #include <kivworkspace/savedworkspaces/TabPanelPool.h>
 
 #include <kivcore/proplist/PropList.h>
@@ -20,8 +21,7 @@ struct BuildContext
 {
     TabPanelPool& pool;
     Splitter& parent;
-    /// Whether the place is the parent's left or top side.
-    bool first;
+    Side side;
     /// The groups that become the window's children when the tree is done.
     std::vector<intrusive_ptr<WorkspaceFrame>>& groups;
 };
@@ -52,8 +52,8 @@ public:
     void Build(Workspace* workspace, TopLevelWindow* window, BuildContext const& context) override;
 
 private:
-    intrusive_ptr<WorkspaceFrame> BuildVisibleTabs(TopLevelWindow& window, TabPanelPool& pool) const;
-    void BuildHiddenTabs(TopLevelWindow& window, TabPanelPool& pool, intrusive_ptr<WorkspaceFrame>& group);
+    void BuildVisibleTabs(WorkspaceFrame& group, TabPanelPool& pool) const;
+    void BuildHiddenTabs(WorkspaceFrame& group, TabPanelPool& pool);
 
     std::vector<std::string> mVisibleTypes;
     std::vector<std::string> mHiddenTypes;
@@ -76,8 +76,7 @@ public:
 
 private:
     bool mVertical;
-    std::unique_ptr<BuilderBase> mFirst;
-    std::unique_ptr<BuilderBase> mSecond;
+    PerSide<std::unique_ptr<BuilderBase>> mChildren;
     std::optional<float> mSplit;
 };
 

@@ -7,6 +7,8 @@
 
 namespace kivworkspace::workspace {
 
+inline constexpr char16_t kWorkspaceFileExtension[] = u".xml";
+
 /// Where one named workspace is stored.
 class KIVWORKSPACE_API WorkspaceEntryImplData
 {

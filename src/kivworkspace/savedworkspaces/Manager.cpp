@@ -1,0 +1,175 @@
+#include <kivworkspace/savedworkspaces/Manager.h>
+
+#include <kivworkspace/savedworkspaces/LayoutData.h>
+#include <kivworkspace/savedworkspaces/WorkspaceProviders.h>
+
+#include <kivcore/debug/Trace.h>
+#include <kivcore/filesupport/File.h>
+#include <kivcore/proplist/PropList.h>
+#include <kivcore/utility/FileUtils.h>
+
+namespace kivworkspace::workspace {
+namespace {
+
+namespace FileUtils = kivcore::utility::FileUtils;
+using kivcore::proplist::PropList;
+
+void TraceFailure(std::string_view message)
+{
+    kivcore::debug::TraceLine("WorkspaceManager", kivcore::debug::kTraceErrors, message);
+}
+
+bool WriteFile(std::u16string const& path, PropList const& list)
+{
+    try
+    {
+        FileUtils::EnsureDirectoryExists(FileUtils::GetParentPath(path));
+        kivcore::proplist::utils::SavePropList(path, list);
+        return true;
+    }
+    catch (kivcore::filesupport::file_exception const& error)
+    {
+        TraceFailure(error.what());
+        return false;
+    }
+}
+
+PropList ReadFileOrEmpty(std::u16string const& path)
+{
+    PropList list;
+    try
+    {
+        kivcore::proplist::utils::LoadPropList(path, list);
+    }
+    catch (std::exception const& error)
+    {
+        TraceFailure(kivcore::utility::UTF16to8(path) + ": " + error.what());
+    }
+    return list;
+}
+
+} // namespace
+
+Manager::Manager(Workspace& workspace, std::u16string userFolder, std::u16string archiveFolder,
+                 std::u16string settingsFile, BuiltInWorkspaceProviderBase* builtIns,
+                 SystemWorkspaceProviderBase* system, bool sizeMainFrame)
+    : ManagerBase(workspace, builtIns, system, sizeMainFrame), mUserFolder(std::move(userFolder)),
+      mArchiveFolder(std::move(archiveFolder)), mSettingsFile(std::move(settingsFile))
+{}
+
+Manager::Manager(Workspace& workspace, std::u16string userFolder, std::u16string archiveFolder,
+                 std::u16string settingsFile, BuiltInWorkspaceProviderBase* builtIns, bool sizeMainFrame)
+    : Manager(workspace, std::move(userFolder), std::move(archiveFolder), std::move(settingsFile), builtIns, nullptr,
+              sizeMainFrame)
+{}
+
+void Manager::ScanWorkspaceFolder(std::u16string const& folder, EntryMap& entries) const
+{
+    for (std::u16string const& path : FileUtils::ContainedFiles(folder))
+    {
+        if (IsReusedPath(path) || kivcore::filesupport::File(path).GetExtension() != kWorkspaceFileExtension)
+            continue;
+
+        if (PropList const data = ReadFileOrEmpty(path); IsCompatibleVersion(data))
+            AddWorkspaceEntry(entries, path, GetWorkspaceUserName(data));
+    }
+}
+
+void Manager::PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system)
+{
+    if (!GetSystemProvider())
+        return system.clear();
+
+    EntryMap found;
+    if (std::u16string const folder = GetSystemProvider()->GetSystemWorkspaceFolder(); !folder.empty())
+        ScanWorkspaceFolder(folder, found);
+    system.merge(found);
+
+    for (auto const& [name, entry] : system)
+        workspaces.try_emplace(name);
+    PublishSystemWorkspaces(system);
+}
+
+void Manager::PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives)
+{
+    ScanWorkspaceFolder(mUserFolder, workspaces);
+    ScanWorkspaceFolder(mArchiveFolder, archives);
+}
+
+Manager::EntryPtr Manager::DoCreateUserWorkspace(std::u16string const& name)
+{
+    // A renamed workspace keeps its archive file, whose name must not be given out again.
+    std::u16string const path =
+        FileUtils::UniqueFileName(mUserFolder, u"UserWorkspace", kWorkspaceFileExtension, {mArchiveFolder});
+    return std::make_unique<ManagerEntryImplData>(path, FindBuiltInKeyForName(name));
+}
+
+Manager::EntryPtr Manager::DoArchiveWorkspace(std::u16string const& fileName)
+{
+    return std::make_unique<ManagerEntryImplData>(FileUtils::BuildPathSpec(mArchiveFolder, fileName), u"");
+}
+
+bool Manager::DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry)
+{
+    std::u16string const& key = dynamic_cast<ManagerEntryImplData const&>(entry).GetNameKey();
+    PropList data;
+    workspace::SaveWorkspace(GetWorkspace(), data, key.empty() ? name : key);
+    return WriteFile(entry.GetDefinitionPath(), data);
+}
+
+bool Manager::DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data)
+{
+    ChangeWorkspaceUserName(data, newName);
+    return WriteFile(entry.GetDefinitionPath(), data);
+}
+
+bool Manager::DoDeleteWorkspace(std::u16string const&, WorkspaceEntryImplData const& entry)
+{
+    return FileUtils::RemoveFile(entry.GetDefinitionPath());
+}
+
+void Manager::DoLoadWorkspace(std::u16string const&, WorkspaceEntryImplData const& entry, PropList& data)
+{
+    kivcore::proplist::utils::LoadPropList(entry.GetDefinitionPath(), data);
+}
+
+bool Manager::LoadManagerSettings(PropList& settings)
+{
+    if (!FileUtils::FileExists(mSettingsFile))
+        return false;
+
+    settings = ReadFileOrEmpty(mSettingsFile);
+    return true;
+}
+
+void Manager::SaveManagerSettings(PropList const& settings)
+{
+    WriteFile(mSettingsFile, settings);
+}
+
+void Manager::ClearManagerSettings()
+{
+    FileUtils::RemoveFile(mSettingsFile);
+}
+
+} // namespace kivworkspace::workspace
+
+namespace kivworkspace::workspaceutils {
+
+void GetWorkspaceDirs(std::u16string const& subFolder, std::u16string& userFolder, std::u16string& archiveFolder,
+                      std::u16string& settingsFile)
+{
+    namespace FileUtils = kivcore::utility::FileUtils;
+
+    std::u16string base = kivcore::filesupport::Dir::PrefDir().FullPath();
+    if (!subFolder.empty())
+        base = FileUtils::BuildPathSpec(base, subFolder);
+
+    userFolder = FileUtils::BuildPathSpec(base, u"SavedWorkspaces");
+    archiveFolder = FileUtils::BuildPathSpec(base, u"ArchivedWorkspaces");
+    settingsFile = FileUtils::BuildPathSpec(base, u"WSMgrCfg");
+    FileUtils::EnsureDirectoryExists(userFolder);
+    FileUtils::EnsureDirectoryExists(archiveFolder);
+}
+
+} // namespace kivworkspace::workspaceutils

@@ -1,0 +1,36 @@
+#include <kivworkspace/savedworkspaces/detail/PendingEntry.h>
+
+#include <kivcore/filesupport/File.h>
+
+namespace kivworkspace::workspace {
+
+ManagerBase::PendingEntry::PendingEntry(ManagerBase& manager, std::u16string name, EntryPtr entry)
+    : mManager(manager), mName(std::move(name)), mEntry(std::move(entry))
+{}
+
+ManagerBase::PendingEntry::~PendingEntry()
+{
+    if (mEntry)
+        mManager.DoDeleteWorkspace(mName, *mEntry);
+}
+
+bool ManagerBase::PendingEntry::WriteArrangement() const
+{
+    return mEntry && mManager.DoSaveWorkspace(mName, *mEntry);
+}
+
+bool ManagerBase::PendingEntry::Write(PropList& data) const
+{
+    return mEntry && mManager.DoRenameWorkspace(mName, *mEntry, data);
+}
+
+ManagerBase::PendingEntry ManagerBase::PendingEntry::ReserveArchive() const
+{
+    if (!mEntry)
+        return {mManager, mName, nullptr};
+
+    kivcore::filesupport::File const definition(mEntry->GetDefinitionPath());
+    return {mManager, mName, mManager.DoArchiveWorkspace(definition.GetName())};
+}
+
+} // namespace kivworkspace::workspace
