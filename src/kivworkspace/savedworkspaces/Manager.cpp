@@ -19,6 +19,13 @@ void TraceFailure(std::string_view message)
     kivcore::debug::TraceLine("WorkspaceManager", kivcore::debug::kTraceErrors, message);
 }
 
+/// Takes the name with an empty file. Whatever prevents that will also fail the write that follows.
+void PrepareWorkspaceFile(std::u16string const& path)
+{
+    if (FileUtils::EnsureDirectoryExists(FileUtils::GetParentPath(path)))
+        FileUtils::CreateNewFile(path);
+}
+
 bool WriteFile(std::u16string const& path, PropList const& list)
 {
     try
@@ -98,15 +105,16 @@ void Manager::PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives)
 
 Manager::EntryPtr Manager::DoCreateUserWorkspace(std::u16string const& name)
 {
-    // A renamed workspace keeps its archive file, whose name must not be given out again.
-    std::u16string const path =
-        FileUtils::UniqueFileName(mUserFolder, u"UserWorkspace", kWorkspaceFileExtension, {mArchiveFolder});
+    std::u16string const path = FindFreeDefinitionPath(u"UserWorkspace");
+    PrepareWorkspaceFile(path);
     return std::make_unique<ManagerEntryImplData>(path, FindBuiltInKeyForName(name));
 }
 
 Manager::EntryPtr Manager::DoArchiveWorkspace(std::u16string const& fileName)
 {
-    return std::make_unique<ManagerEntryImplData>(FileUtils::BuildPathSpec(mArchiveFolder, fileName), u"");
+    std::u16string const path = FileUtils::BuildPathSpec(mArchiveFolder, fileName);
+    PrepareWorkspaceFile(path);
+    return std::make_unique<ManagerEntryImplData>(path, u"");
 }
 
 bool Manager::DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry)

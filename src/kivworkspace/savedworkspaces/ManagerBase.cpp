@@ -22,6 +22,7 @@ namespace kivworkspace::workspace {
 namespace {
 
 namespace FileUtils = kivcore::utility::FileUtils;
+using kivcore::filesupport::File;
 
 char16_t FoldCase(char16_t unit)
 {
@@ -102,6 +103,28 @@ WorkspaceEntryImplData const* ManagerBase::FindEntryByType(std::u16string const&
 {
     EntryMap const* const entries = FindEntries(type);
     return entries && entries->contains(name) ? entries->at(name).get() : nullptr;
+}
+
+std::u16string ManagerBase::FindFreeDefinitionPath(std::u16string baseName) const
+{
+    // A listed workspace whose file was removed behind the manager's back writes it again at its next save.
+    std::set<std::u16string> listedNames;
+    for (EntryMap const* entries : {&mWorkspaces, &mArchives})
+    {
+        for (auto const& [name, entry] : *entries)
+        {
+            if (entry)
+                listedNames.insert(File(entry->GetDefinitionPath()).GetName());
+        }
+    }
+
+    for (;; baseName += u'_')
+    {
+        std::u16string const path =
+            FileUtils::UniqueFileName(GetUserWorkspaceFolder(), baseName, kWorkspaceFileExtension, {GetArchiveFolder()});
+        if (!listedNames.contains(File(path).GetName()))
+            return path;
+    }
 }
 
 bool ManagerBase::IsBuiltIn(std::u16string const& name) const
@@ -226,7 +249,7 @@ WorkspaceEntryImplData const* ManagerBase::CopySystemWorkspaceToUser(std::u16str
     if (!mSystemProvider || !original)
         return nullptr;
 
-    kivcore::filesupport::File const source(original->GetDefinitionPath());
+    File const source(original->GetDefinitionPath());
     std::u16string const folder = GetUserWorkspaceFolder();
     std::u16string target = FileUtils::BuildPathSpec(folder, source.GetName());
 
@@ -234,8 +257,7 @@ WorkspaceEntryImplData const* ManagerBase::CopySystemWorkspaceToUser(std::u16str
     PropList const occupant = LoadOrEmpty(name, ManagerEntryImplData(target, {}));
     if (!IsCompatibleVersion(occupant) || GetDisplayName(GetWorkspaceUserName(occupant)) != name)
     {
-        target = FileUtils::UniqueFileName(folder, source.Path().stem().u16string(), source.GetExtension(),
-                                           {GetArchiveFolder()});
+        target = FindFreeDefinitionPath(kivcore::utility::UTF8to16(source.Path().stem().native()));
         if (!FileUtils::EnsureDirectoryExists(folder) || !FileUtils::Copy(source.FullPath(), target))
             return nullptr;
     }

@@ -110,7 +110,7 @@ protected:
 
     virtual void PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system) = 0;
     virtual void PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives) = 0;
-    /// Picks storage for a new definition; null on failure.
+    /// Reserves storage for a new definition; null on failure.
     virtual EntryPtr DoCreateUserWorkspace(std::u16string const& name) = 0;
     /// Stores the arrangement on screen. On failure it answers false, and leaves what the entry held.
     virtual bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
@@ -123,7 +123,7 @@ protected:
     virtual void SaveManagerSettings(PropList const& settings) = 0;
     virtual void ClearManagerSettings() = 0;
     virtual std::u16string GetUserWorkspaceFolder() const = 0;
-    /// Picks storage for the archive copy of the definition with that file name.
+    /// Reserves storage for the archive copy of the definition with that file name.
     virtual EntryPtr DoArchiveWorkspace(std::u16string const& fileName) = 0;
     /// Archive copies that the settings list are believed only when they lie here.
     virtual std::u16string GetArchiveFolder() const { return {}; }
@@ -136,6 +136,9 @@ protected:
     std::u16string FindBuiltInKeyForName(std::u16string const& name) const;
     /// Whether the settings already listed the file, so that a folder scan need not read it.
     bool IsReusedPath(std::u16string const& path) const { return mReusedPaths.contains(path); }
+
+    /// A path in the user folder whose file name no definition or archive copy has, on disk or in the lists.
+    std::u16string FindFreeDefinitionPath(std::u16string baseName) const;
 
     SystemWorkspaceProviderBase* GetSystemProvider() const { return mSystemProvider; }
     /// Tells the system provider which names its folder holds.

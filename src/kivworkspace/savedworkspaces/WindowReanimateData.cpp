@@ -169,6 +169,12 @@ void Workspace::WindowReanimateData::ReclaimHiddenTabs(TabPanelPool& pool)
         mPanels.remove_if([&](intrusive_ptr<TabPanel> const& panel) { return pool.remove(panel) == 0; });
 }
 
+void Workspace::ClearRemovedWindowData()
+{
+    // A panel's destructor may ask the workspace about its records.
+    std::exchange(mRemovedWindows, {});
+}
+
 void Workspace::SaveWorkspaceData(PropList& list) const
 {
     for (std::size_t i = 0; i < mRemovedWindows.size(); ++i)
