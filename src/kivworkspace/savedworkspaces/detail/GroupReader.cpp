@@ -13,23 +13,17 @@ namespace {
 
 using Tabs = std::vector<TabData>;
 
-constexpr StackedViewState kAllStackedFlags{StackedViewComponentFlag::kStacked, StackedViewComponentFlag::kSolo,
-                                            StackedViewComponentFlag::kSmallTabs};
-
-/// Leaves the choice to the group's constructor.
-constexpr StackedViewState kNoStackedState = StackedViewState::FromValue(kAllStackedFlags.GetValue() + 1);
-
 StackedViewState ReadStackedState(PropList const& list)
 {
     if (!Workspace::GetStackedTabPanelsEnabled())
-        return kNoStackedState;
+        return kDefaultStackedView;
 
     // Flags stored as int are upgraded in the caller's data. A sub-list is never itself a constant object.
     if (int const* const signedFlags = list.Find<int>(format::kStackedFlags))
         const_cast<PropList&>(list).SetValue(format::kStackedFlags, static_cast<unsigned>(*signedFlags));
 
-    unsigned const flags = list.GetValueOr(format::kStackedFlags, kNoStackedState.GetValue());
-    return flags <= kAllStackedFlags.GetValue() ? StackedViewState::FromValue(flags) : kNoStackedState;
+    unsigned const flags = list.GetValueOr(format::kStackedFlags, unsigned{kDefaultStackedView});
+    return std::min<unsigned>(flags, kDefaultStackedView);
 }
 
 intrusive_ptr<WorkspaceFrame> CreateGroup(TopLevelWindow& window, StackedViewState state)
