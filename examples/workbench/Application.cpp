@@ -1,9 +1,10 @@
 #include "Application.h"
 
 #include "Appearance.h"
-#include "Arrangements.h"
 #include "FileCommands.h"
 #include "WindowCommands.h"
+#include "WorkspaceMenu.h"
+#include "Workspaces.h"
 #include "panels/DocumentPanels.h"
 
 #include <kivworkspace/tools/ModuleInfo.h>
@@ -50,9 +51,10 @@ void Application::Add()
 void Application::AddFeatures()
 {
     Add<FileCommands>();
+    Add<Workspaces>();
+    Add<WorkspaceMenu>();
     Add<WindowCommands>();
     Add<DocumentPanels>();
-    Add<FirstArrangement>();
 }
 
 Application::Application(Options options) : mOptions(std::move(options))

@@ -2,23 +2,24 @@
 
 #include "Application.h"
 
-#include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
+#include <kivworkspace/savedworkspaces/WorkspaceProviders.h>
 
 namespace workbench {
 
-/// The sketch over the editor, with files and history to the left and colours and brush to the right.
-std::unique_ptr<ws::BuilderBase> DescribeEssentials();
-
-/// Fills the main window when the application starts.
-class FirstArrangement : public Feature
+/// The workspaces that are described in code. The first is the one that a new user sees.
+class BuiltInWorkspaces : public ws::BuiltInWorkspaceProviderBase
 {
 public:
-    explicit FirstArrangement(Application& application) : mApplication(application) {}
+    void GetWorkspaces(std::vector<std::u16string>& names) override;
+    std::unique_ptr<ws::WorkspaceBuilder> CreateWorkspaceBuilder(std::u16string const& name,
+                                                                 ws::Workspace& workspace) override;
+};
 
-    void Start() override;
-
-private:
-    Application& mApplication;
+/// The workspaces that ship as files, in a folder beside the program.
+class ShippedWorkspaces : public ws::SystemWorkspaceProviderBase
+{
+public:
+    std::u16string GetSystemWorkspaceFolder() override;
 };
 
 } // namespace workbench
