@@ -44,7 +44,7 @@ void Check(fs::path const& path, std::error_code error)
         throw file_exception(path, error);
 }
 
-fs::path Absolute(fs::path const& path)
+fs::path MakeAbsolute(fs::path const& path)
 {
     std::error_code error;
     fs::path const absolute = fs::absolute(path, error);
@@ -65,7 +65,7 @@ fs::path ResolveLinks(fs::path const& path)
 {
     std::error_code error;
     fs::path const resolved = fs::canonical(path, error);
-    return error ? Absolute(path) : resolved;
+    return error ? MakeAbsolute(path) : resolved;
 }
 
 void CopyPermissions(fs::path const& from, fs::path const& to)
@@ -100,12 +100,17 @@ File::File(Dir const& folder, std::u16string const& name) : mPath(folder.Path() 
 
 std::u16string File::FullPath() const
 {
-    return UTF8to16(Absolute(mPath).native());
+    return UTF8to16(MakeAbsolute(mPath).native());
 }
 
 std::u16string File::GetName() const
 {
     return UTF8to16(mPath.filename().native());
+}
+
+File File::Absolute() const
+{
+    return File(MakeAbsolute(mPath));
 }
 
 std::u16string File::GetExtension() const
@@ -115,7 +120,7 @@ std::u16string File::GetExtension() const
 
 Dir File::Parent() const
 {
-    return Dir(Absolute(mPath).parent_path());
+    return Dir(MakeAbsolute(mPath).parent_path());
 }
 
 bool File::Exists() const
@@ -144,7 +149,7 @@ boost::posix_time::ptime File::Modified() const
 void File::Create() const
 {
     if (!Exists())
-        OPlatformByteStream(*this, OPlatformByteStream::Mode::kCreateNew).Close();
+        OPlatformByteStream(*this).Close();
 }
 
 void File::Delete() const
@@ -187,7 +192,7 @@ void File::WriteAtomically(std::string_view bytes) const
     File const temporary(folder / ("." + utility::Guid::CreateUnique().ToString() + ".tmp"));
     try
     {
-        OPlatformByteStream stream(temporary, OPlatformByteStream::Mode::kCreateNew);
+        OPlatformByteStream stream(temporary);
         CopyPermissions(target.mPath, temporary.mPath);
         stream.Write(bytes);
         stream.Flush();
@@ -217,12 +222,12 @@ void Dir::SetPrefDir(Dir const& folder)
 {
     auto& chosen = utility::Immortal<PreferencesFolder>();
     std::scoped_lock const lock(chosen.mutex);
-    chosen.path = Absolute(folder.mPath);
+    chosen.path = MakeAbsolute(folder.mPath);
 }
 
 std::u16string Dir::FullPath() const
 {
-    return UTF8to16(Absolute(mPath).native());
+    return UTF8to16(MakeAbsolute(mPath).native());
 }
 
 bool Dir::Exists() const

@@ -34,6 +34,9 @@ public:
     std::u16string FullPath() const;
     std::u16string GetName() const;
 
+    /// The same file, whatever becomes of the working folder.
+    File Absolute() const;
+
     /// With its dot.
     std::u16string GetExtension() const;
     Dir Parent() const;

@@ -4,16 +4,16 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace kivcore::filesupport {
 
-OPlatformByteStream::OPlatformByteStream(File const& file, Mode mode) : mPath(file.Path())
+OPlatformByteStream::OPlatformByteStream(File file) : mFile(std::move(file))
 {
-    ScopedFileFaults::Check(FileStep::kOpen, mPath);
-    int const creation = mode == Mode::kCreateNew ? O_CREAT | O_EXCL : 0;
-    mDescriptor = ::open(mPath.c_str(), O_WRONLY | O_CLOEXEC | creation, 0666);
+    ScopedFileFaults::Check(FileStep::kOpen, mFile.Path());
+    mDescriptor = ::open(mFile.Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     Check(mDescriptor >= 0);
 }
 
@@ -23,9 +23,17 @@ OPlatformByteStream::~OPlatformByteStream()
         ::close(mDescriptor);
 }
 
+bool OPlatformByteStream::IsInPlace() const
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(mDescriptor, &opened) == 0 && ::lstat(mFile.Path().c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 void OPlatformByteStream::SetSize(std::uint64_t size)
 {
-    ScopedFileFaults::Check(FileStep::kResize, mPath);
+    ScopedFileFaults::Check(FileStep::kResize, mFile.Path());
     Check(::ftruncate(mDescriptor, static_cast<off_t>(size)) == 0);
 }
 
@@ -36,7 +44,7 @@ void OPlatformByteStream::Seek(std::uint64_t offset)
 
 void OPlatformByteStream::Write(std::string_view bytes)
 {
-    ScopedFileFaults::Check(FileStep::kWrite, mPath);
+    ScopedFileFaults::Check(FileStep::kWrite, mFile.Path());
     while (!bytes.empty())
     {
         ssize_t const written = ::write(mDescriptor, bytes.data(), bytes.size());
@@ -49,20 +57,20 @@ void OPlatformByteStream::Write(std::string_view bytes)
 
 void OPlatformByteStream::Flush()
 {
-    ScopedFileFaults::Check(FileStep::kFlush, mPath);
+    ScopedFileFaults::Check(FileStep::kFlush, mFile.Path());
     Check(::fsync(mDescriptor) == 0);
 }
 
 void OPlatformByteStream::Close()
 {
-    ScopedFileFaults::Check(FileStep::kClose, mPath);
+    ScopedFileFaults::Check(FileStep::kClose, mFile.Path());
     Check(::close(std::exchange(mDescriptor, -1)) == 0);
 }
 
 void OPlatformByteStream::Check(bool succeeded) const
 {
     if (!succeeded)
-        throw file_exception(mPath, std::error_code(errno, std::generic_category()));
+        throw file_exception(mFile.Path(), std::error_code(errno, std::generic_category()));
 }
 
 } // namespace kivcore::filesupport

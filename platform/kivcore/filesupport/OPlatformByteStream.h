@@ -7,23 +7,23 @@
 
 namespace kivcore::filesupport {
 
-/// Writes a file at any offset, unbuffered. Every failure raises a `file_exception`.
+/// Writes a new file at any offset, unbuffered. Every failure raises a `file_exception`.
 class OPlatformByteStream
 {
 public:
-    enum class Mode
-    {
-        kCreateNew,   ///< Fails if the name is taken, by a symbolic link too.
-        kOpenExisting ///< Keeps the bytes that the file holds.
-    };
-
-    OPlatformByteStream(File const& file, Mode mode);
+    /// Makes the file. Fails if the name is taken, by a symbolic link too.
+    explicit OPlatformByteStream(File file);
 
     /// Closes without a word: call `Close` to learn whether the bytes arrived.
     ~OPlatformByteStream();
 
     OPlatformByteStream(OPlatformByteStream const&) = delete;
     OPlatformByteStream& operator=(OPlatformByteStream const&) = delete;
+
+    File const& GetFile() const { return mFile; }
+
+    /// False once the file has been deleted, or its name has gone to another file.
+    bool IsInPlace() const;
 
     /// Cuts or extends the file to exactly this length.
     void SetSize(std::uint64_t size);
@@ -38,7 +38,7 @@ public:
 private:
     void Check(bool succeeded) const;
 
-    std::filesystem::path mPath;
+    File mFile;
     int mDescriptor = -1;
 };
 

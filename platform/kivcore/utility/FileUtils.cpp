@@ -46,7 +46,7 @@ bool EnsureDirectoryExists(std::u16string const& path)
 
 bool CreateNewFile(std::u16string const& path)
 {
-    return Succeeds([&] { OPlatformByteStream const stream(File(path), OPlatformByteStream::Mode::kCreateNew); });
+    return Succeeds([&] { OPlatformByteStream const stream{File(path)}; });
 }
 
 bool RemoveFile(std::u16string const& path)

@@ -1,0 +1,88 @@
+#include <kivworkspace/http/HTTPDownloadStreamState.h>
+
+#include <boost/date_time/posix_time/time_formatters.hpp>
+#include <boost/date_time/posix_time/time_parsers.hpp>
+
+namespace kivworkspace::http {
+namespace {
+
+using namespace kivcore::serialization;
+using kivcore::filesupport::File;
+using kivcore::utility::ImmutableString;
+
+template <typename T>
+T Read(Variant const& object, std::string_view key)
+{
+    Variant const* member = GetVariantInObject(object, key);
+    return member ? FromVariant<T>(*member) : T();
+}
+
+File ReadFile(Variant const& object, std::string_view key)
+{
+    return File(kivcore::utility::UTF8to16(Read<std::string>(object, key)));
+}
+
+Variant WriteFile(File const& file)
+{
+    return kivcore::utility::UTF16to8(file.FullPath());
+}
+
+} // namespace
+
+Variant WriteStreamState(HTTPDownloadStreamState const& state)
+{
+    Variant headers = Array();
+    for (auto const& [name, value] : state.mHeaders)
+        AppendToArray(headers, Array{name.str(), value.str()});
+
+    Variant chunks = Array();
+    for (HTTPDownloadChunk const& chunk : state.mChunks)
+        AppendToArray(chunks, WriteChunkState(chunk));
+
+    Variant object = Object();
+    AddToObject(object, "mUrl", state.mUrl.str());
+    AddToObject(object, "mHeaders", std::move(headers));
+    AddToObject(object, "mOutput", WriteFile(state.mOutput));
+    AddToObject(object, "mStarted", state.mStarted.is_special() ? std::string() : to_simple_string(state.mStarted));
+    AddToObject(object, "mSize", state.mSize);
+    AddToObject(object, "mETag", state.mETag);
+    AddToObject(object, "mDownloadedSize", state.mDownloadedSize);
+    AddToObject(object, "mTempFile", WriteFile(state.mTempFile));
+    AddToObject(object, "mChunks", std::move(chunks));
+    return object;
+}
+
+Variant WriteChunkState(HTTPDownloadChunk const& chunk)
+{
+    return Object{{"mStartByte", chunk.mStartByte}, {"mEndByte", chunk.mEndByte}, {"mComplete", chunk.mComplete}};
+}
+
+HTTPDownloadStreamState ReadStreamState(Variant const& object)
+{
+    HTTPDownloadStreamState state;
+    state.mUrl = ImmutableString::CreateDynamic(Read<std::string>(object, "mUrl"));
+    state.mOutput = ReadFile(object, "mOutput");
+    state.mSize = Read<std::int64_t>(object, "mSize");
+    state.mETag = Read<std::string>(object, "mETag");
+    state.mDownloadedSize = Read<std::int64_t>(object, "mDownloadedSize");
+    state.mTempFile = ReadFile(object, "mTempFile");
+
+    if (auto const started = Read<std::string>(object, "mStarted"); !started.empty())
+        state.mStarted = boost::posix_time::time_from_string(started);
+    for (Variant const& header : Read<Array>(object, "mHeaders"))
+    {
+        auto const pair = FromVariant<Array>(header);
+        state.mHeaders.emplace(FromVariant<std::string>(pair.at(0)), FromVariant<std::string>(pair.at(1)));
+    }
+    for (Variant const& chunk : Read<Array>(object, "mChunks"))
+        state.mChunks.push_back(ReadChunkState(chunk));
+    return state;
+}
+
+HTTPDownloadChunk ReadChunkState(Variant const& object)
+{
+    return {Read<std::uint64_t>(object, "mStartByte"), Read<std::uint64_t>(object, "mEndByte"),
+            Read<bool>(object, "mComplete")};
+}
+
+} // namespace kivworkspace::http
