@@ -3,8 +3,7 @@
 #include <kivcore/console/CommandRegistry.h>
 #include <kivcore/threads/ThreadActivity.h>
 #include <kivcore/utility/ScopeExit.h>
-
-#include <boost/locale/encoding_utf.hpp>
+#include <kivcore/utility/Strings.h>
 
 namespace kivcore::console {
 
@@ -29,7 +28,7 @@ bool ExecuteCommand(std::u16string const& line, UTF16OutputStream& output)
         return false;
 
     utility::ScopeExit const flush([&] { output.Flush(); });
-    threads::ActivityScope const activity(threads::ActivityKind::kCommand, boost::locale::conv::utf_to_utf<char>(name));
+    threads::ActivityScope const activity(threads::ActivityKind::kCommand, utility::UTF16to8(name));
     command->mOutput = &output;
     command->Execute(std::u16string(Trim(text.substr(name.size()))));
     return true;

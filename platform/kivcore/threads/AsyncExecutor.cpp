@@ -1,6 +1,7 @@
 #include <kivcore/threads/AsyncExecutor.h>
 
 #include <kivcore/threads/Gate.h>
+#include <kivcore/threads/ThreadActivity.h>
 #include <kivcore/threads/ThreadPool.h>
 #include <kivcore/utility/Immortal.h>
 #include <kivcore/utility/ScopeExit.h>
@@ -143,6 +144,15 @@ private:
 };
 
 } // namespace
+
+void AsyncEventLoopAdaptor::DoExecute(Job job, Delay delay)
+{
+    auto recordedJob = [job = std::move(job)] {
+        ActivityScope const activity(ActivityKind::kJob, "Event loop jobs");
+        job();
+    };
+    mPost(std::move(recordedJob), delay);
+}
 
 void RegisterMainThread(boost::shared_ptr<AsyncEventLoopAdaptor> loop)
 {

@@ -43,7 +43,7 @@ public:
     bool CanExecuteHere() const override { return std::this_thread::get_id() == mThread; }
 
 protected:
-    void DoExecute(Job job, Delay delay) override { mPost(std::move(job), delay); }
+    void DoExecute(Job job, Delay delay) override;
 
 private:
     PostFunction mPost;

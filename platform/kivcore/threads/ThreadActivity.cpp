@@ -1,6 +1,7 @@
 #include <kivcore/threads/ThreadActivity.h>
 
 #include <kivcore/debug/DebugMonitor.h>
+#include <kivcore/utility/Immortal.h>
 
 #include <boost/circular_buffer.hpp>
 
@@ -43,11 +44,9 @@ struct Recorder
     std::map<std::string, ActivityTotal> totals;
 };
 
-/// Never destroyed: the threads of a static executor may be at work until the process is gone.
 Recorder& GetRecorder()
 {
-    static Recorder& recorder = *new Recorder;
-    return recorder;
+    return utility::Immortal<Recorder>();
 }
 
 /// Ties a log to the life of a thread.

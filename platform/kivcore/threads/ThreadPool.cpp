@@ -1,6 +1,7 @@
 #include <kivcore/threads/ThreadPool.h>
 
 #include <kivcore/debug/Trace.h>
+#include <kivcore/threads/ThreadActivity.h>
 #include <kivcore/threads/ThreadID.h>
 
 #include <utility>
@@ -18,6 +19,7 @@ namespace {
 
 void Run(Job const& job)
 {
+    ActivityScope const activity(ActivityKind::kJob, "Worker thread jobs");
     try
     {
         job();

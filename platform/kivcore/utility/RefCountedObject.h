@@ -19,7 +19,7 @@ protected:
 };
 
 /// An object that deletes itself when its last reference goes. It starts with none.
-class RefCountedObject : public RefCountedInterface
+class RefCountedObject : public virtual RefCountedInterface
 {
 public:
     /// Keeps an object alive while it has no owner yet. A constructor that hands `this` to code that may take and drop

@@ -1,0 +1,280 @@
+#include <kivui/controls/qt/TreeWidget.h>
+
+#include <kivui/controls/qt/NodePainting.h>
+#include <kivui/skins/core/Utilities.h>
+#include <kivui/ui/UI_NodeManager.h>
+#include <kivui/utility/DrawUtils.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kivui::controls {
+
+namespace {
+
+using skins::core::ColorRole;
+using skins::core::utilities::GetRoleColor;
+using Callbacks = UI_MultiColumnTree::Callbacks;
+
+constexpr int kMarkerThickness = 2;
+
+struct RowItem : QTreeWidgetItem
+{
+    explicit RowItem(UI_MultiColumnTreeRow& itemRow) : row(itemRow) {}
+
+    UI_MultiColumnTreeRow& row;
+};
+
+} // namespace
+
+/// An open row is as high as its cells and its custom child together.
+class TreeWidget::RowSizer : public QStyledItemDelegate
+{
+public:
+    explicit RowSizer(TreeWidget& widget) : QStyledItemDelegate(&widget), mWidget(widget) {}
+
+    QSize sizeHint(QStyleOptionViewItem const&, QModelIndex const& index) const override
+    {
+        TreeRowPtr const row = GetRow(mWidget.itemFromIndex(index));
+        if (!row || !mWidget.mTree)
+            return {};
+        float const below = mWidget.isExpanded(index.siblingAtColumn(0)) ? row->mCustomChildHeight : 0;
+        return {0, mWidget.ToPixels(mWidget.mTree->GetRowHeight()) + mWidget.ToPixels(below)};
+    }
+
+private:
+    TreeWidget& mWidget;
+};
+
+TreeWidget::TreeWidget(UI_MultiColumnTree& tree, int columnCount) : mTree(&tree)
+{
+    setColumnCount(columnCount);
+    setHeaderHidden(true);
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setExpandsOnDoubleClick(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new RowSizer(*this));
+}
+
+QTreeWidgetItem* TreeWidget::NewItem(UI_MultiColumnTreeRow& row)
+{
+    return new RowItem(row);
+}
+
+TreeRowPtr TreeWidget::GetRow(QTreeWidgetItem const* item)
+{
+    return item ? &static_cast<RowItem const*>(item)->row : nullptr;
+}
+
+std::vector<TreeRowPtr> TreeWidget::GetChildRows(QTreeWidgetItem const* item)
+{
+    std::vector<TreeRowPtr> rows;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        rows.push_back(GetRow(item->child(i)));
+    return rows;
+}
+
+QRect TreeWidget::GetCellRect(QTreeWidgetItem const* item, int column) const
+{
+    QRect rect = visualRect(indexFromItem(item, column));
+    if (rect.isValid() && mTree)
+        rect.setHeight(ToPixels(mTree->GetRowHeight()));
+    return rect;
+}
+
+int TreeWidget::ToPixels(float units) const
+{
+    return kivcore::geom::RoundToInt(mTree ? units * qt::GetPixelsPerUnit(*mTree) : units);
+}
+
+template <typename Callback, typename... Arguments>
+void TreeWidget::Notify(Callback callback, Arguments const&... arguments)
+{
+    auto const held = ui::HoldNode(mTree.Get());
+    if (held && mTree->mCallbacks.*callback)
+        ui::CallReportingErrors([&] { (mTree->mCallbacks.*callback)(arguments...); });
+}
+
+void TreeWidget::drawRow(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const
+{
+    TreeRowPtr const row = GetRow(itemFromIndex(index));
+    if (!row || !mTree)
+        return;
+
+    painter->save();
+    painter->setClipRect(0, option.rect.y(), viewport()->width(), option.rect.height(), Qt::IntersectClip);
+    qt::PaintInNodeUnits(*painter, *mTree, [&](quelm::Quelm& drawing) { DrawRow(drawing, row); });
+    painter->restore();
+}
+
+void TreeWidget::DrawRow(quelm::Quelm& drawing, TreeRowPtr const& row) const
+{
+    UI_MultiColumnTree const& tree = *mTree;
+    QTreeWidgetItem const* const item = row->mItem;
+    RectT<float> const whole = qt::ToNodeRect(tree, visualItemRect(item));
+    RectT<float> const band(0, whole.y, whole.Right(), tree.GetRowHeight());
+
+    if (item->isSelected())
+        drawing.FillRect(band, GetRoleColor(tree, ColorRole::kSelection));
+    if (tree.mShowGridLines)
+        drawing.FillRect({0, whole.Bottom() - 1, whole.Right(), 1}, GetRoleColor(tree, ColorRole::kDivider));
+
+    if (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator)
+    {
+        bool const open = item->isExpanded();
+        RectT<float> const spot = qt::ToNodeRect(tree, GetCellRect(item, 0).adjusted(-indentation(), 0, 0, 0));
+        RectT<float> const branch(spot.x, spot.y, whole.x - spot.x, spot.height);
+        utils::DrawChevron(&drawing, utils::CenterIcon(branch, open ? PointT<float>(8, 4) : PointT<float>(4, 8)),
+                           open ? utils::Direction::kDown : utils::Direction::kRight,
+                           GetRoleColor(tree, ColorRole::kDimText));
+    }
+
+    for (int column = 0; tree.mCallbacks.drawCell && column < columnCount(); ++column)
+        tree.mCallbacks.drawCell(&drawing, row, column, tree.GetCellRect(row, column));
+    if (row->mCustomChild)
+        qt::DrawChild(drawing, *row->mCustomChild);
+}
+
+void TreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!mDropPlace || !mTree)
+        return;
+
+    QPainter painter(viewport());
+    qt::PaintInNodeUnits(painter, *mTree, [this](quelm::Quelm& drawing) {
+        drawing.FrameRoundedRect(qt::ToNodeRect(*mTree, mDropPlace->marker), 0,
+                                 {GetRoleColor(*mTree, ColorRole::kAccent)});
+    });
+}
+
+void TreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (mTree)
+        mTree->PlaceRowViews();
+}
+
+void TreeWidget::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (mTree)
+        mTree->PlaceRowViews();
+}
+
+void TreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (mDragging && event->key() == Qt::Key_Escape)
+        EndPress();
+    else
+        QTreeWidget::keyPressEvent(event);
+}
+
+TreeRowPtr TreeWidget::GetRowUnderCells(QPoint const& point) const
+{
+    QTreeWidgetItem const* const item = itemAt(point);
+    return item && point.x() >= visualItemRect(item).x() ? GetRow(item) : nullptr;
+}
+
+void TreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    EndPress();
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    mPressPoint = event->pos();
+    mPressedRow = GetRowUnderCells(mPressPoint);
+    if (TreeRowPtr const row = mPressedRow)
+        Notify(&Callbacks::singleClickDown, row);
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // The toolkit's handling is left out: it would move the selection along with a held button.
+    bool const draggable = mTree && mTree->mCallbacks.drop && mPressedRow && mPressedRow->mItem &&
+                           mPressedRow->mItem->flags().testFlag(Qt::ItemIsSelectable);
+    if (!draggable || !event->buttons().testFlag(Qt::LeftButton))
+        return;
+
+    mDragging = mDragging || (event->pos() - mPressPoint).manhattanLength() >= QApplication::startDragDistance();
+    if (!mDragging)
+        return;
+
+    if (!viewport()->rect().contains(event->pos()))
+        scrollTo(indexAt({viewport()->width() / 2, event->pos().y()}));
+    ui::CallReportingErrors([&] { mDropPlace = FindDropPlace(event->pos()); });
+    viewport()->update();
+}
+
+void TreeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    TreeRowPtr const pressedRow = mPressedRow;
+    std::optional<DropPlace> const place = mDropPlace;
+    bool const dragged = mDragging;
+    EndPress();
+    QTreeWidget::mouseReleaseEvent(event);
+
+    if (place)
+        Notify(&Callbacks::drop, place->drop);
+    else if (!dragged && pressedRow && pressedRow == GetRowUnderCells(event->pos()))
+        Notify(&Callbacks::singleClickUp, pressedRow);
+}
+
+void TreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    EndPress();
+    if (TreeRowPtr const row = GetRowUnderCells(event->pos()); !row)
+        QTreeWidget::mousePressEvent(event);
+    else if (event->button() == Qt::LeftButton)
+        Notify(&Callbacks::rowDoubleClicked, row);
+}
+
+void TreeWidget::EndPress()
+{
+    mPressedRow.reset();
+    mDragging = false;
+    mDropPlace.reset();
+    viewport()->update();
+}
+
+std::optional<TreeWidget::DropPlace> TreeWidget::FindDropPlace(QPoint const& point) const
+{
+    if (!viewport()->rect().contains(point))
+        return std::nullopt;
+
+    // The free space below the rows counts as the lower half of the last one.
+    QTreeWidgetItem const* item = itemAt(point);
+    if (!item)
+    {
+        for (item = topLevelItem(0); itemBelow(item);)
+            item = itemBelow(item);
+    }
+
+    TreeRowPtr const target = GetRow(item);
+    QRect const rect = visualItemRect(item);
+    DropPlace place{{mPressedRow, target, nullptr}, QRect(0, rect.y(), viewport()->width(), rect.height())};
+    if (!target->mCanHaveChildren)
+    {
+        bool const after = point.y() >= rect.y() + rect.height() / 2;
+        QTreeWidgetItem const* const parent = item->parent() ? item->parent() : invisibleRootItem();
+        int const index = parent->indexOfChild(target->mItem) + (after ? 1 : 0);
+        place.drop.parent = target->GetParentRow();
+        place.drop.sibling = GetRow(parent->child(index));
+        place.marker = QRect(rect.x(), rect.y() + (after ? rect.height() : 0) - kMarkerThickness / 2, rect.width(),
+                             kMarkerThickness);
+    }
+
+    auto const& canDrop = mTree->mCallbacks.canDrop;
+    if (target == mPressedRow || place.drop.sibling == mPressedRow || (canDrop && !canDrop(place.drop)))
+        return std::nullopt;
+    return place;
+}
+
+} // namespace kivui::controls
