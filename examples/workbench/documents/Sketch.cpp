@@ -28,7 +28,7 @@ QPainterPath Hill(double left, QPointF const& control1, QPointF const& control2,
 std::vector<Shape> DrawLandscape()
 {
     QPainterPath sun;
-    sun.addEllipse({660, 235}, 88, 88);
+    sun.addEllipse({660, 270}, 88, 88);
 
     QPainterPath birds;
     for (QPointF const& at : {QPointF(230, 150), QPointF(305, 112), QPointF(335, 176)})
@@ -39,8 +39,8 @@ std::vector<Shape> DrawLandscape()
     }
 
     return {Area("Sun", sun, 0xeba85c),
-            Area("Far hills", Hill(380, {260, 170}, {520, 440}, 270), 0xa9bfc4),
-            Area("Middle hills", Hill(370, {330, 540}, {600, 250}, 430), 0x6b92a3),
+            Area("Far hills", Hill(330, {260, 190}, {520, 440}, 270), 0xa9bfc4),
+            Area("Middle hills", Hill(390, {330, 530}, {600, 250}, 430), 0x6b92a3),
             Area("Near hills", Hill(520, {260, 390}, {620, 600}, 480), 0x3a5a74),
             {SketchTool::kPen, "Birds", birds, {.width = 3}}};
 }

@@ -35,6 +35,7 @@ QPlainTextEdit* MakeEdit(QTextDocument& document)
     edit->setFont(font);
     edit->setDocument(&document);
     edit->setFrameShape(QFrame::NoFrame);
+    edit->viewport()->setBackgroundRole(QPalette::Window);
     edit->setTabStopDistance(QFontMetricsF(font).horizontalAdvance("    "));
     return edit;
 }

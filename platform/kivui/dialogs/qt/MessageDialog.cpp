@@ -133,8 +133,8 @@ private:
         };
 
         bool const question = kind == UI_MessageBox::Buttons::kYesNo;
-        add(question ? "$$$/kivui/dialogs/Yes=Yes" : "$$$/kivui/dialogs/OK=OK", QDialogButtonBox::AcceptRole)
-            ->setDefault(true);
+        mAccept = add(question ? "$$$/kivui/dialogs/Yes=Yes" : "$$$/kivui/dialogs/OK=OK", QDialogButtonBox::AcceptRole);
+        mAccept->setDefault(true);
         if (kind != UI_MessageBox::Buttons::kOK)
             add(question ? "$$$/kivui/dialogs/No=No" : "$$$/kivui/dialogs/Cancel=Cancel", QDialogButtonBox::RejectRole);
 
@@ -146,12 +146,13 @@ private:
     void showEvent(QShowEvent* event) override
     {
         QDialog::showEvent(event);
-        if (QWidget* const field = mInput ? static_cast<QWidget*>(mInput) : mChoices)
-            field->setFocus();
+        QWidget* const field = mInput ? static_cast<QWidget*>(mInput) : mChoices;
+        (field ? field : mAccept)->setFocus();
     }
 
     QLineEdit* mInput = nullptr;
     QComboBox* mChoices = nullptr;
+    QPushButton* mAccept = nullptr;
 };
 
 } // namespace

@@ -76,7 +76,7 @@ public:
     void Chevron(RectT<float> const& rect, Direction direction)
     {
         bool const vertical = direction == Direction::kUp || direction == Direction::kDown;
-        PointT<float> const size = vertical ? PointT<float>(7, 3.5f) : PointT<float>(3.5f, 7);
+        PointT<float> const size = vertical ? PointT<float>(8, 4) : PointT<float>(4, 8);
         utils::DrawChevron(&mQuelm, utils::CenterIcon(rect, size), direction, GetRoleColor(Ink(ColorRole::kDimText)));
     }
 
@@ -198,7 +198,10 @@ void DrawSlider(Canvas&& canvas, QStyleOptionSlider const& slider, QRect const& 
 {
     bool const horizontal = slider.orientation == Qt::Horizontal;
     RectT<float> const bounds = canvas.Bounds();
-    RectT<float> const knob = utils::CenterIcon(Canvas::ToUnits(handle), {12, 12});
+    RectT<float> const grip = Canvas::ToUnits(handle);
+    RectT<float> const track = horizontal ? RectT<float>(grip.x, bounds.y, grip.width, bounds.height)
+                                          : RectT<float>(bounds.x, grip.y, bounds.width, grip.height);
+    RectT<float> const knob = utils::CenterIcon(track, {12, 12});
     RectT<float> const groove = horizontal ? RectT<float>(bounds.x + 1, knob.y + 4, bounds.width - 2, 4)
                                            : RectT<float>(knob.x + 4, bounds.y + 1, 4, bounds.height - 2);
     RectT<float> filled = groove;
@@ -414,6 +417,7 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
     case PM_SliderThickness:
     case PM_SliderControlThickness:
         return Scaled(kMarkSize);
+    case PM_HeaderMargin:
     case PM_MenuHMargin:
     case PM_MenuVMargin:
     case PM_MenuBarHMargin:
@@ -475,6 +479,14 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
     default:
         return size;
     }
+}
+
+QRect ThemeStyle::subElementRect(SubElement element, QStyleOption const* option, QWidget const* widget) const
+{
+    QRect const rect = QProxyStyle::subElementRect(element, option, widget);
+    auto const* const frame = qstyleoption_cast<QStyleOptionFrame const*>(option);
+    bool const framedText = element == SE_LineEditContents && frame && frame->lineWidth > 0;
+    return framedText ? rect.adjusted(Scaled(3), 0, -Scaled(3), 0) : rect;
 }
 
 QRect ThemeStyle::subControlRect(ComplexControl control, QStyleOptionComplex const* option, SubControl part,

@@ -30,6 +30,7 @@ public:
                   QStyleHintReturn* result) const override;
     QSize sizeFromContents(ContentsType type, QStyleOption const* option, QSize const& contents,
                            QWidget const* widget) const override;
+    QRect subElementRect(SubElement element, QStyleOption const* option, QWidget const* widget) const override;
     QRect subControlRect(ComplexControl control, QStyleOptionComplex const* option, SubControl part,
                          QWidget const* widget) const override;
 
