@@ -118,6 +118,11 @@ TEST_F(Closing, TheFocusMovesOnOnlyWhenItsPanelGoes)
     workspace->SetFocusedTabPanel(&PanelOf("E"));
     Close("E");
     EXPECT_EQ(FocusedTab(), "A");
+
+    workspace->SetFocusedTabPanel(&PanelOf("C"));
+    Reopen("E");
+    WindowOf("E").UI_RequestClose();
+    EXPECT_EQ(FocusedTab(), "C");
 }
 
 TEST_F(Closing, ARebuiltGroupCanBringBackAllItsTabs)

@@ -185,6 +185,19 @@ TEST_F(WorkspaceTest, WithoutAMainWindowNothingCrashes)
     EXPECT_FALSE(bare.AcquireTabDragger(window.GetRootFrame(), /*wholeFrame=*/false, 0));
 }
 
+TEST_F(WorkspaceTest, OutlivesTheApplicationWindow)
+{
+    Build("V([A] [B]) | [C]");
+    mouse.PressAt(BarBetween("A", "B"));
+    appWindow.reset();
+    mouse.Release();
+    EXPECT_FALSE(workspace->GetTracker());
+    EXPECT_FALSE(workspace->GetMainTopLevelWindow());
+
+    WorkspaceUtils::ToggleTabState(*workspace, "A", /*focusFirst=*/false);
+    EXPECT_EQ(Arrangement(), "[C] | [A]");
+}
+
 using TrackerSlot = DockingTest;
 
 TEST_F(TrackerSlot, ANewDragEndsTheOldOneAndKeepsTheCapture)

@@ -3,6 +3,7 @@
 #include <kivworkspace/panelgroups/WorkspaceFrame.h>
 
 #include <kivworkspace/panelgroups/TabPanelContainer.h>
+#include <kivworkspace/savedworkspaces/detail/LayoutFormat.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
@@ -308,12 +309,8 @@ bool WorkspaceFrame::ReanimateTab(std::string const& tabType)
 
     std::string const xml = std::move(entry->state);
     mRemovedTabs.erase(entry);
-    if (!xml.empty())
-    {
-        PropList state;
-        kivcore::proplist::utils::ReadPropList(xml, state);
-        panel->LoadStateData(&state);
-    }
+    if (auto state = format::ReadFragment(xml); state && !xml.empty())
+        panel->LoadStateData(&*state);
     return true;
 }
 

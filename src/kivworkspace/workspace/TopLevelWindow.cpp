@@ -219,9 +219,15 @@ void TopLevelWindow::UI_ScaleChanged(float newScale, float oldScale, RectT<int> 
 
 void TopLevelWindow::UI_DuringClose()
 {
-    mWorkspace->CancelDrag();
+    auto const self = HoldNode(this);
+    if (UI_GetParentContainer())
+        mWorkspace->CancelDrag();
     ReleaseContents();
     OS_TopLevelWindow::UI_DuringClose();
+
+    // Nothing must be docked into, or saved from, a window that is gone.
+    if (UI_Container* container = UI_GetParentContainer())
+        container->ChildRemove(this);
 }
 
 void TopLevelWindow::ReleaseContents()

@@ -4,11 +4,10 @@
 
 #include <kivworkspace/layout/FrameDataProxy.h>
 #include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/savedworkspaces/detail/LayoutFormat.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/Workspace.h>
 
-#include <kivcore/config/Error.h>
-#include <kivcore/proplist/PropList.h>
 #include <kivcore/utility/ScopeExit.h>
 
 #include <algorithm>
@@ -20,17 +19,9 @@ namespace {
 /// The look of the group in which a panel was saved. A state that does not tell gives plain tabs.
 StackedViewState ReadViewState(std::string const& savedState)
 {
-    kivcore::proplist::PropList state;
-    try
-    {
-        if (!savedState.empty())
-            kivcore::proplist::utils::ReadPropList(savedState, state);
-    }
-    catch (kivcore::config::kiv_exception const&)
-    {
-        return {};
-    }
-    return StackedViewState::FromValue(static_cast<unsigned int>(state.GetValueOr(TabPanel::kFrameViewFlagsKey, 0)));
+    auto const state = format::ReadFragment(savedState);
+    int const flags = state ? state->GetValueOr(TabPanel::kFrameViewFlagsKey, 0) : 0;
+    return StackedViewState::FromValue(static_cast<unsigned int>(flags));
 }
 
 } // namespace

@@ -163,6 +163,7 @@ bool Workspace::ChildRequestRemove(intrusive_ptr<UI_Node> child)
     ScopeExit const closed([this] { mClosingWindows.pop_back(); });
 
     CancelDrag();
+    bool const hadFocus = window->UI_HasKeyboardFocus();
     if (mKeepRemovedWindowData)
         DropRecordsSupersededBy(*window);
 
@@ -170,9 +171,11 @@ bool Workspace::ChildRequestRemove(intrusive_ptr<UI_Node> child)
     if (mKeepRemovedWindowData && (window->GetRootFrame() || window->HasReanimatableFrames()))
         mRemovedWindows.push_back(MakeRef<WindowReanimateData>(window));
 
-    window->UI_Show(false);
+    OS_Workspace::ChildRequestRemove(child);
     window->ReleaseContents();
-    return OS_Workspace::ChildRequestRemove(child);
+    if (hadFocus && !GetFocusedTabPanel())
+        SetFocusedTabPanel(GetLastTouchedTabPanel());
+    return true;
 }
 
 /// Of the closed windows that knew a tab type, only the one in which it was used last is worth bringing back.
