@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "FileCommands.h"
+#include "StatusBar.h"
 #include "WindowCommands.h"
 #include "WorkspaceMenu.h"
 #include "Workspaces.h"
@@ -35,6 +36,7 @@ void StartLibrary(Options const& options)
         kivcore::filesupport::Dir::SetPrefDir(kivcore::filesupport::Dir(options.preferencesFolder.toStdU16String()));
 
     kivworkspace::ModuleInfo::Get()->Initialize();
+    ws::Workspace::SetStackedTabPanelsEnabled(true);
     kivui::skins::core::SkinManager::SetDefaultSet(options.skinSet);
     kivui::ui::UI_NodeManager::Get().SetScaleFactor(options.scale);
     kivui::qt::ApplyThemeToApplication();
@@ -54,6 +56,7 @@ void Application::AddFeatures()
     Add<Workspaces>();
     Add<WorkspaceMenu>();
     Add<WindowCommands>();
+    Add<StatusBar>();
     Add<DocumentPanels>();
 }
 

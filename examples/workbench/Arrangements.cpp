@@ -1,10 +1,14 @@
 #include "Arrangements.h"
 
 #include "Appearance.h"
+#include "StatusBar.h"
 #include "panels/DocumentPanels.h"
 
+#include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
 #include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
+#include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
+#include <kivworkspace/workspace/WorkspaceUtils.h>
 
 #include <QCoreApplication>
 
@@ -42,10 +46,47 @@ Element Rows(float topShare, Element top, Element bottom)
     return Split(/*vertical=*/false, topShare, std::move(top), std::move(bottom));
 }
 
+/// Finishes a described arrangement: it stacks groups, and adds the status bar.
+class Builder final : public ws::WorkspaceBuilder
+{
+public:
+    explicit Builder(ws::Workspace& workspace)
+        : WorkspaceBuilder(workspace, false, /*usePropList=*/false), mWorkspace(workspace)
+    {}
+
+    /// The group that holds this panel shows all its panels, one above the other.
+    void StackGroupOf(std::string tabType) { mStacked.push_back(std::move(tabType)); }
+
+    void BuildWorkspace() override
+    {
+        WorkspaceBuilder::BuildWorkspace();
+        for (std::string const& tabType : mStacked)
+        {
+            if (ws::TabPanel* const panel = ws::WorkspaceUtils::FindFirstTabOfType(mWorkspace, tabType))
+                Stack(*panel);
+        }
+        ws::WorkspaceUtils::ToggleStatusbarTabState(mWorkspace, kStatusBar);
+    }
+
+private:
+    static void Stack(ws::TabPanel& panel)
+    {
+        auto& tabbed = dynamic_cast<ws::WorkspaceFrame&>(*panel.GetFrame());
+        tabbed.GetTopLevelWindow()->ToggleStackedFrame(/*stacked=*/true, &tabbed);
+
+        auto& stack = dynamic_cast<ws::StackedWorkspaceFrame&>(*panel.GetFrame());
+        stack.SetStackedViewComponentState(ws::kSolo, false);
+        stack.ToggleAllChildren(/*open=*/true);
+    }
+
+    ws::Workspace& mWorkspace;
+    std::vector<std::string> mStacked;
+};
+
 /// What a built-in workspace is described in: the main window stays where the user has it.
 struct Stage
 {
-    ws::WorkspaceBuilder& builder;
+    Builder& builder;
     RectT<int> mainRect;
 
     void SetMainWindow(Element root) const { builder.AddWindow(std::move(root), mainRect, /*topBarTabType=*/{}); }
@@ -61,23 +102,24 @@ struct Stage
 
 void DescribeEssentials(Stage const& stage)
 {
-    stage.SetMainWindow(Columns(0.18f, Rows(0.62f, Group({kFiles}), Group({kHistory})),
-                                Columns(0.76f, Rows(0.62f, Group({kSketch}), Group({kEditor, kNotes})),
-                                        Rows(0.4f, Group({kPalette}), Group({kBrush})))));
+    stage.SetMainWindow(Columns(
+        0.18f, Group({kFiles}),
+        Columns(0.76f, Rows(0.62f, Group({kSketch}), Group({kEditor, kNotes})), Group({kPalette, kBrush, kHistory}))));
+    stage.builder.StackGroupOf(kPalette);
 }
 
 void DescribeSketching(Stage const& stage)
 {
-    stage.SetMainWindow(Columns(0.16f, Group({kHistory}, /*closed=*/{kFiles, kNotes}),
-                                Group({kSketch}, /*closed=*/{kEditor})));
+    stage.SetMainWindow(
+        Columns(0.16f, Group({kHistory}, /*closed=*/{kFiles, kNotes}), Group({kSketch}, /*closed=*/{kEditor})));
     stage.AddFloatingWindow(Rows(0.45f, Group({kPalette}), Group({kBrush})), 270, 520);
 }
 
 void DescribeWriting(Stage const& stage)
 {
-    stage.SetMainWindow(Columns(0.2f, Group({kFiles}),
-                                Columns(0.7f, Group({kEditor}, /*closed=*/{kSketch}),
-                                        Group({kNotes}, /*closed=*/{kPalette, kBrush}))));
+    stage.SetMainWindow(
+        Columns(0.2f, Group({kFiles}),
+                Columns(0.7f, Group({kEditor}, /*closed=*/{kSketch}), Group({kNotes}, /*closed=*/{kPalette, kBrush}))));
 }
 
 struct BuiltIn
@@ -98,13 +140,13 @@ void BuiltInWorkspaces::GetWorkspaces(std::vector<std::u16string>& names)
 }
 
 std::unique_ptr<ws::WorkspaceBuilder> BuiltInWorkspaces::CreateWorkspaceBuilder(std::u16string const& name,
-                                                                               ws::Workspace& workspace)
+                                                                                ws::Workspace& workspace)
 {
     auto const* const builtIn = std::ranges::find(kBuiltIns, name, &BuiltIn::name);
     if (builtIn == std::end(kBuiltIns))
         return nullptr;
 
-    auto builder = std::make_unique<ws::WorkspaceBuilder>(workspace, false, /*usePropList=*/false);
+    auto builder = std::make_unique<Builder>(workspace);
     builtIn->describe({*builder, workspace.GetMainTopLevelWindow()->UI_GetGlobalStructureRect()});
     return builder;
 }

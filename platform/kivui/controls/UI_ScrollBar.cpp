@@ -29,16 +29,22 @@ void UI_ScrollBar::SetValueExtent(Range const& extent)
     if (std::exchange(mExtent, ordered) == ordered)
         return;
 
-    SetValueRange(mRange);
+    SetValueRange(GetValueRange());
     UI_Invalidate();
 }
 
 void UI_ScrollBar::SetValueRange(Range const& range)
 {
-    float const length = std::clamp(range.Length(), 0.0f, mExtent.Length());
-    float const start = std::max(mExtent.start, std::min(range.start, mExtent.end - length));
-    Range const fitted{start, start + length};
-    if (std::exchange(mRange, fitted) != fitted)
+    float const page = std::clamp(range.Length(), 0.0f, mExtent.Length());
+    if (std::exchange(mPage, page) != page)
+        UI_Invalidate();
+    SetValue(range.start);
+}
+
+void UI_ScrollBar::SetValue(float value)
+{
+    value = std::clamp(value, mExtent.start, GetMaxValue());
+    if (std::exchange(mValue, value) != value)
         UI_Invalidate();
 }
 
@@ -48,9 +54,9 @@ RectT<float> UI_ScrollBar::GetThumbRect() const
         return {};
 
     RectT<float> const track = UI_GetLocalRectF();
-    float const proportional = track.height * mRange.Length() / mExtent.Length();
+    float const proportional = track.height * mPage / mExtent.Length();
     float const length = std::min(std::max(proportional, kMinThumbLength * track.width), track.height);
-    return {0, (track.height - length) * (mRange.start - mExtent.start) / GetTravel(), track.width, length};
+    return {0, (track.height - length) * (mValue - mExtent.start) / GetTravel(), track.width, length};
 }
 
 void UI_ScrollBar::UI_Draw(quelm::Quelm* drawing) const
@@ -74,7 +80,7 @@ bool UI_ScrollBar::UI_DoMouseEvent(UI_Node* /*target*/, ui::MouseEvent const& ev
         return false;
 
     if (event.IsWheelOrScroll())
-        ScrollTo(mRange.start - event.GetScrollAmount().y);
+        ScrollTo(mValue - event.GetScrollAmount().y);
     else if (event.IsPress())
         Press(event.GetPosition().y);
     else if (event.IsAction(Action::kMove) && mGrabOffset)
@@ -92,9 +98,9 @@ void UI_ScrollBar::Press(float y)
 
     RectT<float> const thumb = GetThumbRect();
     if (y < thumb.y)
-        ScrollTo(mRange.start - mRange.Length());
+        ScrollTo(mValue - mPage);
     else if (y >= thumb.Bottom())
-        ScrollTo(mRange.end);
+        ScrollTo(mValue + mPage);
     else
         mGrabOffset = y - thumb.y;
     UI_Invalidate();
@@ -114,11 +120,11 @@ void UI_ScrollBar::EndPress()
     FinishInteractiveChange();
 }
 
-void UI_ScrollBar::ScrollTo(float start)
+void UI_ScrollBar::ScrollTo(float value)
 {
-    Range const old = mRange;
-    SetValueRange({start, start + mRange.Length()});
-    if (mRange != old)
+    float const old = mValue;
+    SetValue(value);
+    if (mValue != old)
         ContinueInteractiveChange();
 }
 

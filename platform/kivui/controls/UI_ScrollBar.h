@@ -27,9 +27,12 @@ public:
 
     Range const& GetValueExtent() const { return mExtent; }
     void SetValueExtent(Range const& extent);
-    Range const& GetValueRange() const { return mRange; }
+    Range GetValueRange() const { return {mValue, mValue + mPage}; }
     /// Moves the range into the extent, and shortens one that is longer.
     void SetValueRange(Range const& range);
+    /// Moves the start of the range, as far as the extent allows.
+    void SetValue(float value);
+    float GetMaxValue() const { return mExtent.start + GetTravel(); }
 
     /// Empty while everything shows.
     RectT<float> GetThumbRect() const;
@@ -39,14 +42,15 @@ public:
     bool UI_InvalidateOnMouseOverChange() const override { return true; }
 
 private:
-    float GetTravel() const { return mExtent.Length() - mRange.Length(); }
+    float GetTravel() const { return mExtent.Length() - mPage; }
     void Press(float y);
     void DragThumb(float y);
     void EndPress();
-    void ScrollTo(float start);
+    void ScrollTo(float value);
 
     Range mExtent;
-    Range mRange;
+    float mValue = 0;
+    float mPage = 0;
     /// While the thumb is dragged, how far below its top it is held.
     std::optional<float> mGrabOffset;
 };

@@ -284,11 +284,13 @@ void TablessWorkspaceFrame::Undock(PointT<int> const& point, bool startDrag)
     intrusive_ptr<TopLevelWindow> const window = workspace.CreateDragSrcWindow(rect, rect.Origin(), panels, kSmallTabs);
     LeaveWindow(*source);
 
-    // A drag makes its own window once it is under way, and may end before that.
+    if (startDrag && workspace.AcquireTabDragger(window->GetRootFrame(), /*wholeFrame=*/false, 0) &&
+        workspace.BeginTracker(point))
+        return workspace.ContinueTracker(kivui::ui::UI_NodeManager::Get().GetPointerPosition());
+
     window->UI_Show(true);
-    workspace.MakeWindowPermanent(window);
-    if (startDrag && workspace.AcquireTabDragger(window->GetRootFrame(), /*wholeFrame=*/false, 0))
-        workspace.BeginTracker(point);
+    if (window->IsInterim())
+        workspace.MakeWindowPermanent(window);
 }
 
 RectT<int> TablessWorkspaceFrame::GetUndockedRect(TopLevelWindow const& window) const

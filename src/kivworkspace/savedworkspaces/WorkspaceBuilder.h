@@ -94,8 +94,9 @@ public:
     kivcore::proplist::PropList& GetPropList() { return mPropList; }
     bool UsePropList() const { return mUsePropList; }
 
-    /// Replaces the arrangement by the added windows, reusing the windows and panels that exist.
-    void BuildWorkspace();
+    /// Replaces the arrangement by the added windows, reusing the windows and panels that exist. An override may go on
+    /// with what cannot be described here, such as further border bars and stacked groups.
+    virtual void BuildWorkspace();
 
 private:
     struct WindowEntry

@@ -104,8 +104,12 @@ void TopLevelWindow::MakePermanent()
 void TopLevelWindow::Activate(bool focusFront)
 {
     UI_Activate();
-    if (WorkspaceFrame const* root = focusFront ? GetRootFrame() : nullptr)
-        mWorkspace->SetFocusedTabPanel(root->GetFrontTabPanel());
+    WorkspaceFrame const* const root = focusFront ? GetRootFrame() : nullptr;
+    TabPanel* const front = root ? root->GetFrontTabPanel() : nullptr;
+
+    // The focus would unfold a section that the user has folded.
+    if (front && front->UI_IsShown())
+        mWorkspace->SetFocusedTabPanel(front);
 }
 
 void TopLevelWindow::SetToGlobalTabSize(RectT<int> const& target)

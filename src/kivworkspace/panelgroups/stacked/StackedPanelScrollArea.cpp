@@ -52,7 +52,7 @@ void StackedPanelScrollArea::SetScrollRange(RectT<float> const& content, float o
 
 void StackedPanelScrollArea::SetScroll(float position)
 {
-    GetScrollBar()->SetValueRange({position, position + GetScrollBar()->GetValueRange().Length()});
+    GetScrollBar()->SetValue(position);
     if (mFrame)
         mFrame->ScrollerChanged(GetScrollValue());
 }
@@ -70,7 +70,7 @@ void StackedPanelScrollArea::AnimateScrollUp()
 
 void StackedPanelScrollArea::AnimateScrollDown()
 {
-    AnimateScrollTo(GetScrollBar()->GetValueExtent().end - GetScrollBar()->GetValueRange().Length());
+    AnimateScrollTo(GetScrollBar()->GetMaxValue());
 }
 
 void StackedPanelScrollArea::AnimateScrollTo(float target)
