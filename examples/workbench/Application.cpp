@@ -114,9 +114,7 @@ void Application::AddPanel(QMenu& menu, QString const& text, std::unique_ptr<ws:
     std::string const tabType = creator->GetType();
     mWorkspace->RegisterTabCreator(creator.release());
 
-    auto const toggle = [this, tabType] {
-        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, tabType, /*focusFirst=*/false);
-    };
+    auto const toggle = [this, tabType] { TogglePanel(tabType); };
     QAction* const action = AddCommand(menu, text, toggle, shortcut);
     action->setCheckable(true);
     connect(&menu, &QMenu::aboutToShow, this, [this, action, tabType] {
@@ -129,6 +127,21 @@ void Application::ShowPanel(std::string const& tabType)
 {
     bool frontmost = false;
     if (!ws::WorkspaceUtils::TabIsShown(*mWorkspace, tabType, frontmost) || !frontmost)
+        TogglePanel(tabType);
+}
+
+void Application::RememberHidingPanel(ws::TabPanel& panel)
+{
+    mHidingPanels[panel.GetTabType()] = &panel;
+}
+
+void Application::TogglePanel(std::string const& tabType)
+{
+    // Asked for by its type, a hidden panel would stay hidden, and a new one would open.
+    boost::intrusive_ptr<ws::TabPanel> const panel = mHidingPanels[tabType].Get();
+    if (panel && !ws::WorkspaceUtils::FindFirstTabOfType(*mWorkspace, tabType))
+        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, panel, /*focusFirst=*/false);
+    else
         ws::WorkspaceUtils::ToggleTabState(*mWorkspace, tabType, /*focusFirst=*/false);
 }
 

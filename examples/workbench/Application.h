@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,7 +59,11 @@ public:
     /// Brings a panel of the type to the front, opening it if need be.
     void ShowPanel(std::string const& tabType);
 
+    /// For the creator of a panel that hides when it is closed: the menu then brings back this very panel.
+    void RememberHidingPanel(ws::TabPanel& panel);
+
 private:
+    void TogglePanel(std::string const& tabType);
     void AddFeatures();
     template <typename Added>
     void Add();
@@ -74,6 +79,7 @@ private:
     QMenu* mWindowMenu = nullptr;
     std::unique_ptr<ws::Workspace> mWorkspace;
     std::vector<std::unique_ptr<Feature>> mFeatures;
+    std::map<std::string, kivcore::utility::WeakRef<ws::TabPanel>> mHidingPanels;
     bool mStopped = false;
 };
 

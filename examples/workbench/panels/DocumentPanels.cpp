@@ -36,7 +36,10 @@ public:
 
     boost::intrusive_ptr<ws::TabPanel> CreateTabPanel(ws::Workspace*, ws::WorkspaceFrameBase* frame) const override
     {
-        return kivui::MakeRef<Panel>(mApplication, frame);
+        auto const panel = kivui::MakeRef<Panel>(mApplication, frame);
+        if (HidesWhenClosed())
+            mApplication.RememberHidingPanel(*panel);
+        return panel;
     }
 
     bool HidesWhenClosed() const override { return mWhenClosed == WhenClosed::kHide; }

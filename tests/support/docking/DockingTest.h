@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/UITest.h"
-#include "support/docking/TestWorkspace.h"
+#include "support/docking/WorkspaceProbe.h"
 
 #include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
@@ -24,7 +24,7 @@ namespace test {
 ///
 /// A panel is named by its tab type; the first open one of the type is meant. Points are in screen coordinates. Asking
 /// for a place of a panel that is not open raises, which fails the test.
-class DockingTest : public UITest
+class DockingTest : public UITest, public WorkspaceProbe
 {
 protected:
     /// The main window's content. Floating windows are built to the left of it.
@@ -45,36 +45,9 @@ protected:
     /// tab in front, the very first panel has the focus, and the workspace's log is empty.
     void Build(std::string_view arrangement, StackedViewState groupFlags = kSmallTabs);
 
-    /// What the user sees, maximizing aside: placeholders and static elements are left out, and a run of parallel
-    /// splitters is one list. Also checks that every window's groups are those of its tree.
-    std::string Arrangement() const;
-
-    /// The type of the focused panel; empty when there is none.
-    std::string FocusedTab() const;
-    /// The type of the panel in front of this panel's group.
-    std::string FrontTabBeside(std::string const& tabType) const;
-
     /// Null when no such panel is open.
     TestPanel* FindPanel(std::string const& tabType) const;
     TestPanel& PanelOf(std::string const& tabType) const;
-    WorkspaceFrame& GroupOf(std::string const& tabType) const;
-    TopLevelWindow& WindowOf(std::string const& tabType) const;
-    TopLevelWindow& MainWindow() const;
-
-    /// The panel's whole group, edge strips included.
-    RectT<int> RectOf(std::string const& tabType) const;
-    RectT<int> TabRectOf(std::string const& tabType) const;
-
-    /// A point on the panel's tab, clear of its buttons.
-    PointT<int> TabOf(std::string const& tabType) const;
-    /// The grip that drags the panel's whole group.
-    PointT<int> GripOf(std::string const& tabType) const;
-    /// The middle of a drop zone of the panel's group; for `kTabWell`, a point past the last tab.
-    PointT<int> ZoneOf(std::string const& tabType, DropType zone) const;
-    /// A point in an edge zone of a window, by default the main one.
-    PointT<int> EdgeOf(DropType edge, TopLevelWindow const* window = nullptr) const;
-    /// The middle of the bar between two neighbouring groups.
-    PointT<int> BarBetween(std::string const& first, std::string const& second) const;
 
     /// Closes the panel as its close button would.
     void Close(std::string const& tabType);
@@ -83,6 +56,8 @@ protected:
     std::unique_ptr<TestWorkspace> workspace;
 
 private:
+    Workspace& GetProbedWorkspace() const override { return *workspace; }
+
     std::map<std::string, PanelTraits> mTabTypes;
 };
 

@@ -1,0 +1,79 @@
+#include "desktop/WorkbenchTest.h"
+
+#include "support/docking/Arrangement.h"
+
+#include <workbench/Application.h>
+
+#include <kivui/controls/UI_TabWell.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QWindow>
+
+namespace test {
+
+WorkbenchTest::WorkbenchTest()
+{
+    workbench::Options options;
+    options.preferencesFolder = preferences.path();
+    application = std::make_unique<workbench::Application>(options);
+
+    QMainWindow& window = application->GetWindow();
+    EXPECT_TRUE(WaitUntil([&] { return window.isActiveWindow(); }));
+    window.showNormal();
+    SettleDesktop();
+    MainWindow().UI_SetGlobalStructureRect({20, 20, 1280, 820});
+    SettleDesktop();
+}
+
+WorkbenchTest::~WorkbenchTest() = default;
+
+Workspace& WorkbenchTest::GetProbedWorkspace() const
+{
+    return application->GetWorkspace();
+}
+
+void WorkbenchTest::Build(std::string_view text)
+{
+    GetProbedWorkspace().DestroyTabPanels();
+    arrangement::Build(MainWindow(), text, kSmallTabs);
+    MainWindow().Activate(/*focusFront=*/true);
+    SettleDesktop();
+}
+
+PointT<int> WorkbenchTest::Outside() const
+{
+    return {MainWindow().UI_GetGlobalStructureRect().Right() + 120, 200};
+}
+
+void WorkbenchTest::ChooseFromTabMenu(std::string const& tabType, QStringList const& items)
+{
+    WhenModal([=, this](QWidget&) {
+        for (QString const& text : items)
+        {
+            auto const* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            QList<QAction*> const actions = menu->actions();
+            auto const action = std::ranges::find(actions, text, &QAction::text);
+            if (action == actions.end())
+            {
+                ADD_FAILURE() << "The menu has no " << qPrintable(text);
+                return QApplication::closeAllWindows();
+            }
+
+            QPoint const point = menu->mapToGlobal(menu->actionGeometry(*action).center());
+            QMenu const* const submenu = (*action)->menu();
+            mouse.GlideTo({point.x(), point.y()}, 3);
+            Screenshot("tab-menu");
+            mouse.Click({point.x(), point.y()});
+            EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == submenu; }));
+        }
+    });
+
+    mouse.Click(TabOf(tabType));
+    kivui::controls::UI_TabWell const& well = *GroupOf(tabType).GetTabWell();
+    kivui::controls::UI_TabItem const& tab = *well.GetTabItem(well.GetFrontmost());
+    mouse.Click(ToIntPoint(tab.UI_LocalToGlobalF(tab.GetMarkRect(kivui::controls::UI_TabItem::Mark::kMenu).Center())));
+}
+
+} // namespace test

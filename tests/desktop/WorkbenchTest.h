@@ -1,0 +1,40 @@
+#pragma once
+
+#include "desktop/Desktop.h"
+#include "support/docking/WorkspaceProbe.h"
+
+#include <kivworkspace/workspace/TopLevelWindow.h>
+
+#include <QTemporaryDir>
+
+namespace workbench {
+class Application;
+}
+
+namespace test {
+
+/// The sample host on the desktop, in this process and with preferences of its own. Panels are named by their tab
+/// types, such as "Editor".
+class WorkbenchTest : public DesktopTest, public WorkspaceProbe
+{
+protected:
+    WorkbenchTest();
+    ~WorkbenchTest() override;
+
+    /// Replaces all that the main window holds, in the notation of `DockingTest`.
+    void Build(std::string_view arrangement);
+
+    /// A point on the desktop, clear of the main window.
+    PointT<int> Outside() const;
+
+    /// Opens the panel's menu by its button, and clicks through the items of these texts.
+    void ChooseFromTabMenu(std::string const& tabType, QStringList const& items);
+
+    QTemporaryDir preferences;
+    std::unique_ptr<workbench::Application> application;
+
+private:
+    Workspace& GetProbedWorkspace() const override;
+};
+
+} // namespace test
