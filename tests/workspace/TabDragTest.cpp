@@ -165,6 +165,18 @@ TEST_F(TabDrag, InItsOwnWellATabIsReorderedLiveAndCanStillBePulledOut)
     EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(TabDrag, APenOrAFingerDragsAsTheMouseDoes)
+{
+    for (Pointer* const pointer : {&pen, &finger})
+    {
+        Restart();
+        Build("V([A B C] [D])");
+        pointer->Drag(TabOf("A"), TabOf("B"));
+        pointer->Drag(TabOf("C"), ZoneOf("D", DropType::kBottom));
+        EXPECT_EQ(Arrangement(), "V([B A] H([D] [C]))");
+    }
+}
+
 TEST_F(TabDrag, ATornOffTabFollowsThePointerAndStaysAFloatingWindow)
 {
     Build("V([A B] [C])");
@@ -356,6 +368,21 @@ TEST_F(TabDrag, TheTopEdgeMakesABorderElementTheTopBarUnlessThereIsOne)
     DropAt(EdgeOf(DropType::kTop));
     EXPECT_EQ(Arrangement(), "H([U] [A])");
     EXPECT_EQ(MainWindow().GetStaticElement(InsertionType::kTop), bar);
+}
+
+TEST_F(TabDrag, ABarRippedFromItsBorderTravelsInOneWindowAndDocksElsewhere)
+{
+    Register("T", {.snapSizes = {{300, 30}}, .borderElement = true, .rippable = true});
+    Build("[A]");
+    MainWindow().SetStaticElement("T", InsertionType::kTop, /*relayout=*/true);
+
+    mouse.PressAt(kMainRect.Origin() + PointT<int>(4, 15));
+    mouse.MoveTo(kMainRect.Origin() + PointT<int>(40, 90));
+    TopLevelWindow const* const window = &WindowOf("T");
+    mouse.GlideTo(ZoneOf("A", DropType::kTabs));
+    EXPECT_EQ(&WindowOf("T"), window);
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "[A T]");
 }
 
 TEST_F(TabDrag, TheHostMayCloseTheTargetOrTheDraggedPanelInMidDrag)

@@ -44,7 +44,12 @@ void SplitterDragger::Begin(PointT<int> const& point, bool* done)
         return;
 
     mNotifier = std::make_unique<Workspace::NotifySplitterDragBeginAndEnd>(mWindow->GetWorkspace(), mWindow.Get());
-    GetLayoutManager()->SetUserAdjustingSplitter(true);
+
+    // The host's hook may have closed the window.
+    LayoutManager* const layout = GetLayoutManager();
+    if (!layout)
+        return;
+    layout->SetUserAdjustingSplitter(true);
     Tracker::Begin(point, done);
     mLayoutTracker->Begin(mWindow->UI_GlobalToLocal(point));
 }
