@@ -76,7 +76,8 @@ private:
 
         auto& stack = dynamic_cast<ws::StackedWorkspaceFrame&>(*panel.GetFrame());
         stack.SetStackedViewComponentState(ws::kSolo, false);
-        stack.ToggleAllChildren(/*open=*/true);
+        for (unsigned int index = stack.GetTabCount(); index-- > 0;)
+            stack.BringTabToFront(index);
     }
 
     ws::Workspace& mWorkspace;
@@ -104,7 +105,7 @@ void DescribeEssentials(Stage const& stage)
 {
     stage.SetMainWindow(Columns(
         0.18f, Group({kFiles}),
-        Columns(0.76f, Rows(0.62f, Group({kSketch}), Group({kEditor, kNotes})), Group({kPalette, kBrush, kHistory}))));
+        Columns(0.74f, Rows(0.62f, Group({kSketch}), Group({kEditor, kNotes})), Group({kPalette, kBrush, kHistory}))));
     stage.builder.StackGroupOf(kPalette);
 }
 

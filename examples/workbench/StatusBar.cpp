@@ -24,10 +24,9 @@ class StatusView final : public kivui::ui::UI_SubView
 public:
     static constexpr int kHeight = 24;
 
-    explicit StatusView(Application& application) : mSketch(application.GetSketch()), mFile(application.GetTextFile())
+    explicit StatusView(Application& application) : mSketch(application.GetSketch())
     {
         mSketch.Listen(&mConnections, [this] { UI_Invalidate(); });
-        mFile.Listen(&mConnections, [this] { UI_Invalidate(); });
     }
 
     void UI_Draw(quelm::Quelm* drawing) const override
@@ -45,28 +44,24 @@ public:
         rest.SetLeft(swatch.Right() + kGap);
 
         quelm::FontP const font = GetTheme().GetFont();
-        drawing->DrawText(DescribeSketch().toStdU16String(), rest, *font, dim);
-        drawing->DrawText(DescribeFile().toStdU16String(), rest, *font, dim, {quelm::TextAlignment::kRight});
+        drawing->DrawText(DescribeBrush().toStdU16String(), rest, *font, dim);
+        drawing->DrawText(DescribeSketch().toStdU16String(), rest, *font, dim, {quelm::TextAlignment::kRight});
     }
 
 private:
+    QString DescribeBrush() const
+    {
+        Brush const& brush = mSketch.GetBrush();
+        return QString("%1   ·   %2 px   ·   %3 %").arg(brush.color.name()).arg(brush.width).arg(brush.opacityPercent);
+    }
+
     QString DescribeSketch() const
     {
         std::size_t const shapes = mSketch.GetShapes().size();
-        return QString("%1 px at %2%   ·   %3 %4")
-            .arg(mSketch.GetBrush().width)
-            .arg(mSketch.GetBrush().opacityPercent)
-            .arg(shapes)
-            .arg(shapes == 1 ? "shape" : "shapes");
-    }
-
-    QString DescribeFile() const
-    {
-        return mFile.GetName() + (mFile.GetDocument().isModified() ? "   ·   modified" : "");
+        return shapes == 1 ? QString("1 shape") : QString("%1 shapes").arg(shapes);
     }
 
     Sketch& mSketch;
-    TextFile& mFile;
     QObject mConnections;
 };
 

@@ -41,4 +41,11 @@ HistoryPanel::HistoryPanel(Application& application, ws::WorkspaceFrameBase* fra
     SetShowCloseControl();
 }
 
+int HistoryPanel::GetDimension(ws::TabPanelDimension dimension) const
+{
+    constexpr int kPreferredHeight = 220;
+    return dimension == ws::TabPanelDimension::kPreferredHeight ? kPreferredHeight
+                                                                : WidgetPanel::GetDimension(dimension);
+}
+
 } // namespace workbench

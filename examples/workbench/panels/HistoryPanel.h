@@ -9,6 +9,8 @@ class HistoryPanel final : public WidgetPanel
 {
 public:
     HistoryPanel(Application& application, ws::WorkspaceFrameBase* frame);
+
+    int GetDimension(ws::TabPanelDimension dimension) const override;
 };
 
 } // namespace workbench
