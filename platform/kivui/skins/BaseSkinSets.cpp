@@ -1,15 +1,18 @@
 #include <kivui/skins/BaseSkinSets.h>
 
 #include <kivui/controls/UI_Button.h>
+#include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_TabWell.h>
 #include <kivui/controls/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 #include <kivui/skins/v4/V4ButtonSkin.h>
 #include <kivui/skins/v4/V4TabWellSkins.h>
+#include <kivui/skins/v4/V4TreeSkins.h>
 #include <kivui/skins/v4/V4UtilitiesSkin.h>
 #include <kivui/skins/v5/V5ButtonSkin.h>
 #include <kivui/skins/v5/V5PicturePopupSkin.h>
 #include <kivui/skins/v5/V5TabWellSkins.h>
+#include <kivui/skins/v5/V5TreeSkins.h>
 #include <kivui/skins/v5/V5UtilitiesSkin.h>
 
 namespace kivui::skins {
@@ -34,6 +37,8 @@ core::SkinMap BuildV4ControlSkinMap()
     Add<controls::UI_TabWell, v4::V4TabContainerWellSkin>(map);
     Add<controls::UI_TabItem, v4::V4TabWellItemSkin>(map);
     Add<controls::UI_TabWellOverflowPopup, v4::V4TabWellOverflowSkin>(map);
+    Add<controls::UI_MultiColumnTree, v4::V4MultiColumnTreeSkin>(map);
+    Add<controls::UI_DisclosureTriangleButton, v4::V4DisclosureTriangleButtonSkin>(map);
     return map;
 }
 
@@ -45,6 +50,8 @@ core::SkinMap BuildV5ControlSkinMap()
     Add<controls::UI_TabWell, v5::V5TabContainerWellSkin>(map);
     Add<controls::UI_TabItem, v5::V5TabWellItemSkin>(map);
     Add<controls::UI_TabWellOverflowPopup, v5::V5TabWellOverflowSkin>(map);
+    Add<controls::UI_MultiColumnTree, v5::V5MultiColumnTreeSkin>(map);
+    Add<controls::UI_DisclosureTriangleButton, v5::V5DisclosureTriangleButtonSkin>(map);
     Add<controls::UI_PicturePopup, v5::V5PicturePopupSkin>(map);
     return map;
 }

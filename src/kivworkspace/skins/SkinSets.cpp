@@ -6,9 +6,15 @@
 #include <kivworkspace/skins/v4/V4LayoutManagerSkin.h>
 #include <kivworkspace/skins/v4/V4WorkspaceFrameSkin.h>
 #include <kivworkspace/skins/v5/V5WorkspaceFrameSkin.h>
+#include <kivworkspace/skins/v5/V5WorkspaceSwitcherSkins.h>
+#include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
+
+#include <kivui/controls/UI_MultiColumnTree.h>
+#include <kivui/controls/UI_TabWellOverflowPopup.h>
 
 namespace kivworkspace::skins {
 
+namespace controls = kivui::controls;
 using kivui::skins::core::SkinManager;
 using kivui::skins::core::SkinMap;
 
@@ -43,24 +49,31 @@ SkinMap BuildV4BaseSkinMap()
     SkinMap map;
     Add<workspace::LayoutManager, v4::V4LayoutManagerSkin>(map);
     Add<workspace::WorkspaceFrameBase, v4::V4WorkspaceFrameSkin>(map);
+    Add<sharedui::WorkspaceSwitcherBar, v4::V4WorkspaceSwitcherBarSkin>(map);
     return map;
 }
 
 SkinMap BuildV4SwitcherSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_TabWell, v4::V4WorkspaceSwitcherTabWellSkin>(map);
+    Add<controls::UI_TabItem, v4::V4WorkspaceSwitcherTabItemSkin>(map);
+    Add<controls::UI_TabWellOverflowPopup, v4::V4WorkspaceSwitcherTabWellOverflowSkin>(map);
     return map;
 }
 
 SkinMap BuildV4TabOverflowSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_Button, v4::V4WorkspaceSwitcherOverflowButtonSkin>(map);
     return map;
 }
 
 SkinMap BuildV4DialogTreeSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_MultiColumnTree, v4::V4WorkspaceSwitcherDialogTreeSkin>(map);
+    Add<controls::UI_DisclosureTriangleButton, v4::V4WorkspaceSwitcherDialogTreeDisclosureSkin>(map);
     return map;
 }
 
@@ -68,24 +81,31 @@ SkinMap BuildV5BaseSkinMap()
 {
     SkinMap map;
     Add<workspace::WorkspaceFrameBase, v5::V5WorkspaceFrameSkin>(map);
+    Add<sharedui::WorkspaceSwitcherBar, v5::V5WorkspaceSwitcherBarSkin>(map);
     return map;
 }
 
 SkinMap BuildV5SwitcherSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_TabWell, v4::V4WorkspaceSwitcherTabWellSkin>(map);
+    Add<controls::UI_TabItem, v5::V5WorkspaceSwitcherTabItemSkin>(map);
+    Add<controls::UI_TabWellOverflowPopup, v5::V5WorkspaceSwitcherTabWellOverflowSkin>(map);
     return map;
 }
 
 SkinMap BuildV5TabOverflowSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_PicturePopup, v5::V5WorkspaceSwitcherOverflowPicturePopupSkin>(map);
     return map;
 }
 
 SkinMap BuildV5DialogTreeSkinMap()
 {
     SkinMap map;
+    Add<controls::UI_MultiColumnTree, v5::V5WorkspaceSwitcherDialogTreeSkin>(map);
+    Add<controls::UI_DisclosureTriangleButton, v5::V5WorkspaceSwitcherDialogTreeDisclosureSkin>(map);
     return map;
 }
 

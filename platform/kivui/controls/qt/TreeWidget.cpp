@@ -3,7 +3,6 @@
 #include <kivui/controls/qt/NodePainting.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
-#include <kivui/utility/DrawUtils.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -16,6 +15,7 @@ namespace kivui::controls {
 namespace {
 
 using skins::core::ColorRole;
+using skins::core::GetSkinForControl;
 using skins::core::utilities::GetRoleColor;
 using Callbacks = UI_MultiColumnTree::Callbacks;
 
@@ -122,17 +122,14 @@ void TreeWidget::DrawRow(quelm::Quelm& drawing, TreeRowPtr const& row) const
 
     if (item->isSelected())
         drawing.FillRect(band, GetRoleColor(tree, ColorRole::kSelection));
-    if (tree.mShowGridLines)
-        drawing.FillRect({0, whole.Bottom() - 1, whole.Right(), 1}, GetRoleColor(tree, ColorRole::kDivider));
+    if (auto const* const skin = GetSkin(); skin && tree.mShowGridLines)
+        drawing.FillRect({0, whole.Bottom() - 1, whole.Right(), 1}, tree.GetColor(skin->GetGridLineColorID()));
 
-    if (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator)
+    auto const* const arrows = GetSkinForControl<UI_DisclosureTriangleButton>(tree.GetSkinSet());
+    if (RectT<float> const spinner = GetSpinnerRect(item); arrows && !spinner.IsEmpty())
     {
-        bool const open = item->isExpanded();
-        RectT<float> const spot = qt::ToNodeRect(tree, GetCellRect(item, 0).adjusted(-indentation(), 0, 0, 0));
-        RectT<float> const branch(spot.x, spot.y, whole.x - spot.x, spot.height);
-        utils::DrawChevron(&drawing, utils::CenterIcon(branch, open ? PointT<float>(8, 4) : PointT<float>(4, 8)),
-                           open ? utils::Direction::kDown : utils::Direction::kRight,
-                           GetRoleColor(tree, ColorRole::kDimText));
+        arrows->DrawArrow(&drawing, arrows->GetArrowPosition(spinner), item->isExpanded(),
+                          GetRoleColor(tree, ColorRole::kDimText));
     }
 
     for (int column = 0; tree.mCallbacks.drawCell && column < columnCount(); ++column)
@@ -141,16 +138,54 @@ void TreeWidget::DrawRow(quelm::Quelm& drawing, TreeRowPtr const& row) const
         qt::DrawChild(drawing, *row->mCustomChild);
 }
 
+TreeWidget::Skin const* TreeWidget::GetSkin() const
+{
+    return mTree ? GetSkinForControl<UI_MultiColumnTree>(mTree->GetSkinSet()) : nullptr;
+}
+
+RectT<float> TreeWidget::GetSpinnerRect(QTreeWidgetItem const* item) const
+{
+    bool const opens =
+        item && (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
+    if (!opens || !GetSkin())
+        return {};
+
+    QRect const cell = GetCellRect(item, 0);
+    QRect const row(0, cell.y(), viewport()->width(), cell.height());
+    QRect const branch(cell.x() - indentation(), cell.y(), indentation(), cell.height());
+    return GetSkin()->GetSpinnerPlacement(qt::ToNodeRect(*mTree, row), qt::ToNodeRect(*mTree, branch));
+}
+
+bool TreeWidget::ClickSpinner(QPoint const& point)
+{
+    QTreeWidgetItem* const item = itemAt(point);
+    if (!mTree || !GetSpinnerRect(item).Contains(qt::ToNodeRect(*mTree, QRect(point, point)).Origin()))
+        return false;
+    item->setExpanded(!item->isExpanded());
+    return true;
+}
+
 void TreeWidget::paintEvent(QPaintEvent* event)
 {
-    QTreeWidget::paintEvent(event);
-    if (!mDropPlace || !mTree)
-        return;
+    Skin const* const skin = GetSkin();
+    if (!skin)
+        return QTreeWidget::paintEvent(event);
 
-    QPainter painter(viewport());
-    qt::PaintInNodeUnits(painter, *mTree, [this](quelm::Quelm& drawing) {
-        drawing.FrameRoundedRect(qt::ToNodeRect(*mTree, mDropPlace->marker), 0,
-                                 {GetRoleColor(*mTree, ColorRole::kAccent)});
+    auto const paint = [this](auto const& draw) {
+        QPainter painter(viewport());
+        qt::PaintInNodeUnits(painter, *mTree, draw);
+    };
+    RectT<float> const bounds = qt::ToNodeRect(*mTree, viewport()->rect());
+
+    paint([&](quelm::Quelm& drawing) { drawing.FillRect(bounds, skin->GetBackgroundColor(*mTree)); });
+    QTreeWidget::paintEvent(event);
+    paint([&](quelm::Quelm& drawing) {
+        drawing.FrameRoundedRect(bounds, 0, {mTree->GetColor(skin->GetOutlineColorID())});
+        if (mDropPlace)
+        {
+            drawing.FrameRoundedRect(qt::ToNodeRect(*mTree, mDropPlace->marker), 0,
+                                     {GetRoleColor(*mTree, ColorRole::kAccent)});
+        }
     });
 }
 
@@ -164,6 +199,8 @@ void TreeWidget::updateGeometries()
 void TreeWidget::scrollContentsBy(int dx, int dy)
 {
     QTreeWidget::scrollContentsBy(dx, dy);
+    // The toolkit shifts what was painted, and the outline with it.
+    viewport()->update();
     if (mTree)
         mTree->PlaceRowViews();
 }
@@ -185,7 +222,7 @@ TreeRowPtr TreeWidget::GetRowUnderCells(QPoint const& point) const
 void TreeWidget::mousePressEvent(QMouseEvent* event)
 {
     EndPress();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || ClickSpinner(event->pos()))
         return;
 
     mPressPoint = event->pos();
@@ -230,6 +267,9 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent* event)
 void TreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     EndPress();
+    if (event->button() == Qt::LeftButton && ClickSpinner(event->pos()))
+        return;
+
     if (TreeRowPtr const row = GetRowUnderCells(event->pos()); !row)
         QTreeWidget::mousePressEvent(event);
     else if (event->button() == Qt::LeftButton)

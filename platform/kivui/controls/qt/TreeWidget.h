@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivui/controls/TreeSkins.h>
 #include <kivui/controls/UI_MultiColumnTree.h>
 
 #include <QTreeWidget>
@@ -36,6 +37,7 @@ protected:
 
 private:
     class RowSizer;
+    using Skin = skins::core::SkinInterface<UI_MultiColumnTree>;
 
     struct DropPlace
     {
@@ -47,6 +49,12 @@ private:
     template <typename Callback, typename... Arguments>
     void Notify(Callback callback, Arguments const&... arguments);
 
+    /// Null once the tree is gone.
+    Skin const* GetSkin() const;
+    /// In the tree's coordinates; empty for a row that does not open.
+    RectT<float> GetSpinnerRect(QTreeWidgetItem const* item) const;
+    /// Opens or closes the row whose spinner is at the point; false when there is none.
+    bool ClickSpinner(QPoint const& point);
     void DrawRow(quelm::Quelm& drawing, TreeRowPtr const& row) const;
     TreeRowPtr GetRowUnderCells(QPoint const& point) const;
     std::optional<DropPlace> FindDropPlace(QPoint const& point) const;
