@@ -40,7 +40,7 @@ WindowCommands::WindowCommands(Application& application)
     application.AddCommand(
         menu, "Maximize or Restore Panel Group", [&workspace] { ToggleMaximized(workspace); }, Qt::CTRL | Qt::Key_M);
 
-    QAction* const light = application.AddCommand(menu, "Light Theme", ToggleLightTheme);
+    QAction* const light = application.AddCommand(menu, "&Light Theme", ToggleLightTheme);
     light->setCheckable(true);
     QObject::connect(&menu, &QMenu::aboutToShow, light, [light] { light->setChecked(Theme::Get().IsLight()); });
 }

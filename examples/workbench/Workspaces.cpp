@@ -1,7 +1,10 @@
 #include "Workspaces.h"
 
+#include "panels/DocumentPanels.h"
+
 #include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
+#include <kivworkspace/workspace/WorkspaceUtils.h>
 
 #include <kivcore/debug/Trace.h>
 #include <kivcore/filesupport/File.h>
@@ -53,7 +56,11 @@ void Workspaces::Start()
         OpenLastWorkspace(last);
     }
     if (!mManager->HasCurrentWorkspace())
+    {
         OpenBuiltIn();
+        ws::Workspace& workspace = mApplication.GetWorkspace();
+        workspace.SetFocusedTabPanel(ws::WorkspaceUtils::FindFirstTabOfType(workspace, tabtype::kSketch));
+    }
 }
 
 void Workspaces::OpenLastWorkspace(std::u16string const& name)

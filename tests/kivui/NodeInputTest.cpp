@@ -80,6 +80,15 @@ TEST_F(NodeFocus, GroupedChangesAreAnnouncedOnceAtTheEnd)
     EXPECT_THAT(right.node->log, ElementsAre("focus"));
 }
 
+TEST_F(NodeFocus, ClearingThePreviousFocusRetellsTheAncestorsAndStillTellsTheLoser)
+{
+    left.node->UI_GainKeyboardFocus();
+    UI_Node::UI_ClearPreviousKeyboardFocus();
+    right.node->UI_GainKeyboardFocus();
+    EXPECT_THAT(left.node->log, ElementsAre("focus", "blur"));
+    EXPECT_THAT(root->log, ElementsAre("focus", "focus"));
+}
+
 TEST_F(NodeFocus, ALateActivationLeavesTheFocusButTheUsersOwnMovesIt)
 {
     auto const floating = Float({1000, 100, 300, 200});

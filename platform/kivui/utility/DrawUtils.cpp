@@ -1,6 +1,7 @@
 #include <kivui/utility/DrawUtils.h>
 
 #include <kivui/resources/ResourceManager.h>
+#include <kivui/ui/UI_NodeManager.h>
 
 namespace kivui::utils {
 
@@ -22,6 +23,11 @@ quelm::Path FormArrowhead(RectT<float> const& rect, Direction direction)
 }
 
 } // namespace
+
+float GetHairlineWidth()
+{
+    return 1 / ui::UI_NodeManager::Get().GetScaleFactor();
+}
 
 void DrawRect(quelm::Quelm* quelm, RectT<float> const& rect, quelm::ColorRGBA const& color)
 {

@@ -15,6 +15,9 @@ enum class Direction
     kRight
 };
 
+/// The width of a line in a scaled view that is to meet one which an unscaled window draws a pixel wide.
+float GetHairlineWidth();
+
 void DrawRect(quelm::Quelm* quelm, RectT<float> const& rect, quelm::ColorRGBA const& color);
 
 /// A line over the rectangle's whole height, `offset` from its left edge.

@@ -42,10 +42,11 @@ void V4TabContainerWellSkin::DrawBackground(TabDrawParameters const& parameters)
     parameters.quelm->FillRect(rect, Mix(parameters.GetColor(ColorRole::kContentBackground),
                                          parameters.GetColor(ColorRole::kApplicationBackground), 0.6f));
 
+    float const line = utils::GetHairlineWidth();
     if (parameters.form == TabWellForm::kTablessVertical)
-        parameters.quelm->FillRect({rect.Right() - 1, rect.y, 1, rect.height}, GetOutlineColor(parameters));
+        parameters.quelm->FillRect({rect.Right() - line, rect.y, line, rect.height}, GetOutlineColor(parameters));
     else if (parameters.form != TabWellForm::kSingleWideTab)
-        parameters.quelm->FillRect({rect.x, rect.Bottom() - 1, rect.width, 1}, GetOutlineColor(parameters));
+        parameters.quelm->FillRect({rect.x, rect.Bottom() - line, rect.width, line}, GetOutlineColor(parameters));
 }
 
 void V4TabContainerWellSkin::DrawGrip(TabDrawParameters const& parameters) const
@@ -79,12 +80,13 @@ void V4TabWellItemSkin::DrawTab(TabDrawParameters const& parameters) const
         return parameters.quelm->FillRect(rect, shade);
 
     // The lower corners lie outside the clip. Only the front tab covers the well's base line.
+    float const line = utils::GetHairlineWidth();
     quelm::Quelm::StateSaver const saver(*parameters.quelm);
-    parameters.quelm->ClipRect({rect.x, rect.y, rect.width, rect.height - (front ? 0.0f : 1.0f)});
+    parameters.quelm->ClipRect({rect.x, rect.y, rect.width, rect.height - (front ? 0 : line)});
     RectT<float> const shape(rect.x, rect.y + kTabTop, rect.width, rect.height + kTabRadius);
     parameters.quelm->FillPath(utils::FormRoundedRect(shape, kTabRadius), shade);
-    parameters.quelm->FrameRoundedRect(shape, kTabRadius,
-                                       {front ? GetOutlineColor(parameters) : parameters.GetColor(ColorRole::kBorder)});
+    parameters.quelm->FrameRoundedRect(
+        shape, kTabRadius, {front ? GetOutlineColor(parameters) : parameters.GetColor(ColorRole::kBorder), line});
 }
 
 controls::IconData V4TabWellItemSkin::GetTabMenuImageData(ui::ThemeProvider const& theme, core::ControlStateFlags) const

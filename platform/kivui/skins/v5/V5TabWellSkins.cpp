@@ -1,5 +1,7 @@
 #include <kivui/skins/v5/V5TabWellSkins.h>
 
+#include <kivui/utility/DrawUtils.h>
+
 namespace kivui::skins::v5 {
 
 using controls::TabDrawParameters;
@@ -24,9 +26,10 @@ void V5TabContainerWellSkin::DrawBackground(TabDrawParameters const& parameters)
     // Closes the band that a focused group draws around the other three sides of its panel.
     if (!parameters.state.Test(ControlState::kFocused) || parameters.form == TabWellForm::kSingleWideTab)
         return;
+    float const line = utils::GetHairlineWidth();
     parameters.quelm->FillRect(parameters.form == TabWellForm::kTablessVertical
-                                   ? RectT<float>(rect.Right() - 1, rect.y, 1, rect.height)
-                                   : RectT<float>(rect.x, rect.Bottom() - 1, rect.width, 1),
+                                   ? RectT<float>(rect.Right() - line, rect.y, line, rect.height)
+                                   : RectT<float>(rect.x, rect.Bottom() - line, rect.width, line),
                                parameters.GetColor(ColorRole::kFocusBand));
 }
 

@@ -423,6 +423,11 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
     case PM_MenuBarHMargin:
     case PM_ToolTipLabelFrameWidth:
         return Scaled(4);
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return Scaled(7);
+    case PM_FocusFrameHMargin:
+        return Scaled(2);
     case PM_MenuPanelWidth:
         return 1;
     case PM_MenuBarItemSpacing:

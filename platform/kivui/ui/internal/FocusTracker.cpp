@@ -88,6 +88,7 @@ void FocusTracker::Announce()
     UI_Node const* const oldLeaf = before.empty() ? nullptr : before.front().Get();
     UI_Node const* const newLeaf = mLeaf.Get();
     FocusChangeReason const reason = mReason;
+    bool const tellWholeChain = std::exchange(mTellWholeChain, false);
 
     auto const tell = [reason](WeakRef<UI_Node> const& link) {
         if (auto const node = HoldNode(link.Get()))
@@ -101,7 +102,7 @@ void FocusTracker::Announce()
     for (auto const& link : after)
     {
         bool const leafRoleChanged = oldLeaf != newLeaf && (link.Get() == oldLeaf || link.Get() == newLeaf);
-        if (leafRoleChanged || !Holds(before, link.Get()))
+        if (tellWholeChain || leafRoleChanged || !Holds(before, link.Get()))
             tell(link);
     }
 }

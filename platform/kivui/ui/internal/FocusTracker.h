@@ -14,7 +14,8 @@ public:
     /// Whether the node is the leaf or above it, also while they are in no window.
     bool IsInFocusChain(UI_Node const& node, bool selfOnly) const;
     void SetLeaf(UI_Node* node, FocusChangeReason reason);
-    void ForgetAnnouncedChain() { mAnnouncedChain.clear(); }
+    /// The next change is told to the whole new chain. The nodes that lose the focus by it are told as always.
+    void ForgetAnnouncedChain() { mTellWholeChain = true; }
 
     void BeginGroup() { ++mGroupDepth; }
     void EndGroup();
@@ -52,6 +53,7 @@ private:
     int mGroupDepth = 0;
     bool mChanged = false;
     bool mAnnouncing = false;
+    bool mTellWholeChain = false;
     bool mToolkitHasLeaf = false;
 };
 

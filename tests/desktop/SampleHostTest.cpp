@@ -1,0 +1,115 @@
+#include "desktop/WorkbenchTest.h"
+
+#include <workbench/Application.h>
+#include <workbench/FileCommands.h>
+
+#include <kivworkspace/workspace/WorkspaceUtils.h>
+
+#include <kivui/dialogs/UI_MessageBox.h>
+#include <kivui/qt/Bridge.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace test {
+
+namespace {
+
+using kivui::dialogs::UI_MessageBox;
+using testing::HasSubstr;
+
+class SampleHost : public WorkbenchTest
+{
+protected:
+    TabPanel* Find(std::string const& tabType) const
+    {
+        return workbench::ws::WorkspaceUtils::FindFirstTabOfType(application->GetWorkspace(), tabType);
+    }
+
+    std::string TextIn(std::string const& tabType) const
+    {
+        return kivui::qt::GetWidget(*Find(tabType))->findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+    }
+
+    void TypeInto(std::string const& tabType, QString const& text)
+    {
+        mouse.Click(CenterOf(*Find(tabType)));
+        keyboard.Type(text);
+    }
+
+    QString WriteFile(QString const& name, QByteArray const& contents) const
+    {
+        QFile file(preferences.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        return file.fileName();
+    }
+};
+
+TEST_F(SampleHost, ClosedPanelsComeBackAsTheirCreatorsSay)
+{
+    Build("V([Editor] [Notes] [History])");
+    TypeInto("Notes", "milk");
+    unsigned const editor = Find("Editor")->GetID();
+    unsigned const notes = Find("Notes")->GetID();
+
+    for (char const* shortcut : {"ctrl+2", "ctrl+3", "ctrl+7"})
+    {
+        keyboard.Hit(shortcut);
+        keyboard.Hit(shortcut);
+    }
+
+    EXPECT_EQ(Arrangement(), "V([Editor] [Notes]) | [History]");
+    EXPECT_EQ(Find("Editor")->GetID(), editor);
+    EXPECT_NE(Find("Notes")->GetID(), notes);
+    EXPECT_EQ(TextIn("Notes"), "milk");
+}
+
+TEST_F(SampleHost, ThePointerDrawsOnTheSketchAndUndoTakesItBack)
+{
+    auto const& shapes = application->GetSketch().GetShapes();
+    std::size_t const before = shapes.size();
+    PointT<int> const start = CenterOf(*Find("Sketch"));
+
+    mouse.Drag(start, start + PointT(60, 40));
+    EXPECT_EQ(shapes.size(), before + 1);
+    keyboard.Hit("ctrl+z");
+    EXPECT_EQ(shapes.size(), before);
+}
+
+TEST_F(SampleHost, TypedTextIsSavedOrAskedAboutBeforeItGoes)
+{
+    auto& commands = *application->FindFeature<workbench::FileCommands>();
+    int questions = 0;
+    kivui::dialogs::ScopedMessageBoxResponder const decline([&](UI_MessageBox&) {
+        ++questions;
+        return UI_MessageBox::Response::kDeclined;
+    });
+
+    TypeInto("Editor", "scribble");
+    EXPECT_THROW(commands.Open(WriteFile("picture.bin", "\x89\xff\xfe")), std::runtime_error);
+    EXPECT_THAT(TextIn("Editor"), HasSubstr("scribble"));
+
+    commands.Open(WriteFile("letter.txt", "Dear"));
+    TypeInto("Editor", " you");
+    CloseThroughWindowManager(MainWindow());
+    EXPECT_TRUE(WaitUntil([&] { return questions == 1; }));
+    EXPECT_TRUE(application->GetWindow().isVisible());
+
+    keyboard.Hit("ctrl+s");
+    commands.Open(preferences.filePath("Scratch.txt"));
+    EXPECT_THAT(TextIn("Editor"), HasSubstr("scribble"));
+    commands.Open(preferences.filePath("letter.txt"));
+    EXPECT_EQ(TextIn("Editor"), "Dear you");
+    EXPECT_EQ(questions, 1);
+}
+
+TEST(SampleHostOptions, WhatCannotBeUsedIsRefused)
+{
+    EXPECT_EQ(workbench::ParseOptions({"--scale", "1.5"}).scale, 1.5f);
+    for (QString const line : {"--scale 0", "--scale nan", "--scale big", "--skin V6", "--prefs", "--what", "stray"})
+        EXPECT_THROW(workbench::ParseOptions(line.split(' ')), std::invalid_argument) << qPrintable(line);
+}
+
+} // namespace
+
+} // namespace test
