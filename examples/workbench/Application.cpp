@@ -1,7 +1,10 @@
 #include "Application.h"
 
 #include "Appearance.h"
+#include "Downloads.h"
 #include "FileCommands.h"
+#include "LibraryPanels.h"
+#include "Scripts.h"
 #include "StatusBar.h"
 #include "WindowCommands.h"
 #include "WorkspaceMenu.h"
@@ -58,6 +61,9 @@ void Application::AddFeatures()
     Add<WindowCommands>();
     Add<StatusBar>();
     Add<DocumentPanels>();
+    Add<LibraryPanels>();
+    Add<Downloads>();
+    Add<Scripts>();
 }
 
 Application::Application(Options options) : mOptions(std::move(options))

@@ -5,6 +5,11 @@
 #include "panels/DocumentPanels.h"
 
 #include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
+#include <kivworkspace/panels/ConsolePanel.h>
+#include <kivworkspace/panels/DebugMonitorPanel.h>
+#include <kivworkspace/panels/ProgressPanel.h>
+#include <kivworkspace/panels/ThemeColorEditorPanel.h>
+#include <kivworkspace/panels/ThreadPanel.h>
 #include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
@@ -103,9 +108,13 @@ struct Stage
 
 void DescribeEssentials(Stage const& stage)
 {
-    stage.SetMainWindow(Columns(
-        0.18f, Group({kFiles}),
-        Columns(0.74f, Rows(0.62f, Group({kSketch}), Group({kEditor, kNotes})), Group({kPalette, kBrush, kHistory}))));
+    using namespace kivworkspace::sharedui;
+    Element left = Group({kFiles}, /*closed=*/{ProgressPanel::GetTabType(), DebugMonitorPanel::GetTabType()});
+    Element middle =
+        Rows(0.62f, Group({kSketch}, /*closed=*/{ThreadPanel::GetTabType()}),
+             Group({kEditor, kNotes}, /*closed=*/{ConsolePanel::GetTabType(), ThemeColorEditorPanel::GetTabType()}));
+    stage.SetMainWindow(
+        Columns(0.18f, std::move(left), Columns(0.74f, std::move(middle), Group({kPalette, kBrush, kHistory}))));
     stage.builder.StackGroupOf(kPalette);
 }
 

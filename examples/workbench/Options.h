@@ -11,6 +11,8 @@ struct Options
 {
     /// Empty for the user's own configuration folder.
     QString preferencesFolder;
+    /// Empty for none.
+    QString scriptFile;
     float scale = 1;
     std::string skinSet = "V5";
     bool help = false;

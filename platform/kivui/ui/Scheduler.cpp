@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace kivui::ui {
@@ -84,6 +85,14 @@ double Now()
     static auto const start = std::chrono::steady_clock::now();
     return GetQueue().manualTime.value_or(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Block(double seconds)
+{
+    if (std::optional<double>& manualTime = GetQueue().manualTime)
+        *manualTime += seconds;
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 std::size_t GetTimerCount()

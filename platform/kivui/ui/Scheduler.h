@@ -25,6 +25,9 @@ namespace scheduler {
 
 double Now();
 
+/// Lets the time pass without handling an event or a timer.
+void Block(double seconds);
+
 /// How many timers are waiting.
 std::size_t GetTimerCount();
 

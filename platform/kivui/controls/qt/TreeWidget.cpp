@@ -189,6 +189,13 @@ void TreeWidget::paintEvent(QPaintEvent* event)
     });
 }
 
+void TreeWidget::resizeEvent(QResizeEvent* event)
+{
+    // A new UI scale comes as a new size, and the toolkit remembers the heights of the rows.
+    scheduleDelayedItemsLayout();
+    QTreeWidget::resizeEvent(event);
+}
+
 void TreeWidget::updateGeometries()
 {
     QTreeWidget::updateGeometries();
@@ -256,8 +263,8 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent* event)
     std::optional<DropPlace> const place = mDropPlace;
     bool const dragged = mDragging;
     EndPress();
-    QTreeWidget::mouseReleaseEvent(event);
 
+    // The toolkit's handling is left out: it would select whatever the release is over.
     if (place)
         Notify(&Callbacks::drop, place->drop);
     else if (!dragged && pressedRow && pressedRow == GetRowUnderCells(event->pos()))

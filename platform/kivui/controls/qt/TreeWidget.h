@@ -27,6 +27,7 @@ public:
 protected:
     void drawRow(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;

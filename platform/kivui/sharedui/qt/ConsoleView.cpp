@@ -71,6 +71,7 @@ public:
         output->setFont(GetConsoleFont());
         output->setFrameShape(QFrame::NoFrame);
         output->setReadOnly(true);
+        output->setFocusPolicy(Qt::ClickFocus);
         output->setMaximumBlockCount(ConsoleView::kMaxOutputLines);
 
         auto* const column = new QVBoxLayout(this);

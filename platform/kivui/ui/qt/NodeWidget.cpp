@@ -7,6 +7,7 @@
 #include <kivui/ui/qt/WidgetPeer.h>
 #include <quelm/qt/PainterQuelm.h>
 
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -83,12 +84,38 @@ void NodeWidget::paintEvent(QPaintEvent* event)
 {
     kivcore::utility::ScopedValue const painting(sPainting, true);
     if (auto const node = NodeOf(this))
-        CallReportingErrors([&] { Paint(*node, *event); });
+    {
+        CallReportingErrors([&] {
+            Paint(*node, *event, *this);
+            if (mSurface == Surface::kClear && isWindow())
+                TakePaintedShape(*node);
+        });
+    }
 }
 
-void NodeWidget::Paint(UI_Node const& node, QPaintEvent const& event)
+/// Without a compositor the clear parts of a window would be black.
+void NodeWidget::TakePaintedShape(UI_Node const& node)
 {
-    QPainter painter(this);
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    Paint(node, QPaintEvent(rect()), picture);
+
+    QRegion const clear(QBitmap::fromImage(picture.createMaskFromColor(qRgba(0, 0, 0, 0), Qt::MaskOutColor)));
+    QRegion const shape = (QRegion(rect()) - clear) + childrenRegion();
+    if (shape != mask())
+        QMetaObject::invokeMethod(
+            this, [this, shape] { setMask(shape); }, Qt::QueuedConnection);
+}
+
+void NodeWidget::resizeEvent(QResizeEvent*)
+{
+    if (mSurface == Surface::kClear && isWindow())
+        clearMask();
+}
+
+void NodeWidget::Paint(UI_Node const& node, QPaintEvent const& event, QPaintDevice& device) const
+{
+    QPainter painter(&device);
     if (mSurface == Surface::kOpaque)
     {
         ThemeColor const background = skins::core::utilities::GetContentBackgroundColorID(node.GetSkinSet());

@@ -27,10 +27,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool forward) override;
 
 private:
-    void Paint(ui::UI_Node const& node, QPaintEvent const& event);
+    void Paint(ui::UI_Node const& node, QPaintEvent const& event, QPaintDevice& device) const;
+    void TakePaintedShape(ui::UI_Node const& node);
     bool ShowToolTip(ui::UI_Node& node, QHelpEvent const& event);
 
     static inline bool sPainting = false;
