@@ -6,6 +6,7 @@
 #include "LibraryPanels.h"
 #include "Scripts.h"
 #include "StatusBar.h"
+#include "SwitcherData.h"
 #include "WindowCommands.h"
 #include "WorkspaceMenu.h"
 #include "Workspaces.h"
@@ -58,6 +59,7 @@ void Application::AddFeatures()
     Add<FileCommands>();
     Add<Workspaces>();
     Add<WorkspaceMenu>();
+    Add<SwitcherData>();
     Add<WindowCommands>();
     Add<StatusBar>();
     Add<DocumentPanels>();
@@ -76,7 +78,7 @@ Application::Application(Options options) : mOptions(std::move(options))
     mFileMenu = mWindow.menuBar()->addMenu("&File");
     mWindowMenu = mWindow.menuBar()->addMenu("&Window");
 
-    mWorkspace = std::make_unique<ws::Workspace>();
+    mWorkspace = std::make_unique<HostWorkspace>();
     mWorkspace->AttachToClientApp(kivui::qt::ToPlatformWindow(mWindow));
 
     AddFeatures();

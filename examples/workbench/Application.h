@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Feature.h"
+#include "HostWorkspace.h"
 #include "Options.h"
 #include "documents/Sketch.h"
 #include "documents/TextFile.h"
-
-#include <kivworkspace/workspace/Workspace.h>
 
 #include <QMainWindow>
 
@@ -28,7 +27,7 @@ public:
 
     Options const& GetOptions() const { return mOptions; }
     QMainWindow& GetWindow() { return mWindow; }
-    ws::Workspace& GetWorkspace() { return *mWorkspace; }
+    HostWorkspace& GetWorkspace() { return *mWorkspace; }
     Sketch& GetSketch() { return mSketch; }
     TextFile& GetTextFile() { return mTextFile; }
 
@@ -77,7 +76,7 @@ private:
     QMainWindow mWindow;
     QMenu* mFileMenu = nullptr;
     QMenu* mWindowMenu = nullptr;
-    std::unique_ptr<ws::Workspace> mWorkspace;
+    std::unique_ptr<HostWorkspace> mWorkspace;
     std::vector<std::unique_ptr<Feature>> mFeatures;
     std::map<std::string, kivcore::utility::WeakRef<ws::TabPanel>> mHidingPanels;
     bool mStopped = false;

@@ -8,29 +8,41 @@ namespace workbench {
 
 namespace {
 
-void Fill(QMenu& menu, Application& application)
+void AddCommands(QMenu& menu, Application& application, ws::Manager& manager)
 {
-    ws::Manager& manager = application.FindFeature<Workspaces>()->GetManager();
-    std::vector<std::u16string> names;
-    manager.GetUISortedWorkspaceNames(names);
+    auto const add = [&](QString const& text, void (ws::Workspace::*hook)()) {
+        return application.AddCommand(menu, text, [&application, hook] { (application.GetWorkspace().*hook)(); });
+    };
 
-    menu.clear();
-    for (std::u16string const& name : names)
-    {
-        QAction* const item = application.AddCommand(menu, QString::fromStdU16String(name).replace("&", "&&"),
-                                                     [&manager, name] { manager.SetCurrentWorkspace(name); });
-        item->setCheckable(true);
-        item->setChecked(name == manager.GetCurrentWorkspace());
-    }
+    QAction* const reset = add("Reset to Saved Layout", &ws::Workspace::DoWorkspaceCmdReset);
+    QAction* const save = add("Save Changes to this Workspace", &ws::Workspace::DoWorkspaceCmdSave);
+    add("New Workspace...", &ws::Workspace::DoWorkspaceCmdNew);
+    add("Delete Workspace...", &ws::Workspace::DoWorkspaceCmdDelete);
+    menu.addSeparator();
+    add("Edit Workspaces...", &ws::Workspace::DoWorkspaceCmdEdit);
+
+    QObject::connect(&menu, &QMenu::aboutToShow, [reset, save, &manager] {
+        reset->setEnabled(manager.HasCurrentWorkspace());
+        save->setEnabled(manager.HasCurrentWorkspace());
+    });
 }
 
 } // namespace
 
 WorkspaceMenu::WorkspaceMenu(Application& application)
 {
-    QMenu* const menu = application.GetWindowMenu().addMenu("&Workspace");
+    ws::Manager& manager = application.FindFeature<Workspaces>()->GetManager();
+    QMenu& menu = *application.GetWindowMenu().addMenu("&Workspace");
     application.GetWindowMenu().addSeparator();
-    QObject::connect(menu, &QMenu::aboutToShow, [menu, &application] { Fill(*menu, application); });
+    AddCommands(menu, application, manager);
+
+    // The host's own commands are Qt actions, so every id is free.
+    auto const acquireIDs = boost::make_shared<boost::function<unsigned int(unsigned int)>>(
+        [next = 1u](unsigned int count) mutable { return std::exchange(next, next + count); });
+    mHelper = ws::PlatformMenuHelperBase::NewPlatformMenuHelper(/*menu=*/nullptr, manager, acquireIDs);
+    mBinding = std::make_unique<kivui::qt::MenuBinding>(
+        menu, *mHelper->GetMenu(), [this](unsigned int command) { mHelper->HandleCommand(command); });
+    manager.AddMenuHelper(mHelper.get());
 }
 
 } // namespace workbench

@@ -46,6 +46,7 @@ Workspaces::Workspaces(Application& application) : mApplication(application)
                                              &mBuiltIns, &mShipped, /*sizeMainFrame=*/false);
     mManager->Initialize();
     mManager->AddMenuHelper(this);
+    application.GetWorkspace().SetManager(*mManager);
 }
 
 void Workspaces::Start()
