@@ -7,32 +7,31 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 
+#include <kivcore/utility/Strings.h>
 #include <kivui/qt/Bridge.h>
 #include <kivui/themes/qt/QtTheme.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 using namespace kivworkspace::workspace;
 
-/// Makes panels that show one `Widget`.
-template <typename Widget>
-class WidgetCreator : public TabCreator
+/// Makes the panels of one tab type, each around a new widget.
+struct WidgetCreator : TabCreator
 {
-public:
-    WidgetCreator(std::string tabType, std::u16string name) : TabCreator(std::move(tabType)), mName(std::move(name)) {}
+    WidgetCreator(std::string tabType, QWidget* (*make)()) : TabCreator(std::move(tabType)), makeWidget(make) {}
 
     boost::intrusive_ptr<TabPanel> CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const override
     {
-        auto panel = kivui::MakeRef<TabPanel>(workspace, frame, /*wantsFocus=*/true, GetType(), mName);
-        kivui::qt::SetContentWidget(*panel, new Widget);
+        std::u16string const name = kivcore::utility::UTF8to16(GetType());
+        auto panel = kivui::MakeRef<TabPanel>(workspace, frame, /*wantsFocus=*/true, GetType(), name);
+        kivui::qt::SetContentWidget(*panel, makeWidget());
         return panel;
     }
 
-private:
-    std::u16string mName;
+    QWidget* (*makeWidget)();
 };
 
 int main(int argc, char** argv)
@@ -46,12 +45,12 @@ int main(int argc, char** argv)
 
     Workspace workspace;
     workspace.AttachToClientApp(kivui::qt::ToPlatformWindow(window));
-    workspace.RegisterTabCreator(new WidgetCreator<QPlainTextEdit>("Text", u"Text"));
-    workspace.RegisterTabCreator(new WidgetCreator<QCalendarWidget>("Calendar", u"Calendar"));
+    workspace.RegisterTabCreator(new WidgetCreator("Text", []() -> QWidget* { return new QPlainTextEdit; }));
+    workspace.RegisterTabCreator(new WidgetCreator("Table", []() -> QWidget* { return new QTableWidget(30, 4); }));
 
     TopLevelWindow* mainWindow = workspace.GetMainTopLevelWindow();
     auto const text = mainWindow->CreateRootFrame("Text", /*show=*/true, /*sizeToPreferred=*/false);
-    mainWindow->AddTabbedFrame(text.get(), "Calendar", LayoutManager::InsertionType::kRight);
+    mainWindow->AddTabbedFrame(text.get(), "Table", LayoutManager::InsertionType::kRight);
 
     window.show();
     return QApplication::exec();

@@ -10,7 +10,7 @@ namespace workbench {
 
 namespace {
 
-constexpr int kCellSize = 28;
+constexpr int kCellSize = 26;
 constexpr int kMargin = 8;
 constexpr int kColumns = 8;
 
@@ -34,12 +34,12 @@ public:
 
     QSize sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const override
     {
-        return {Scaled(kCellSize), Scaled(kCellSize)};
+        return static_cast<QListView const*>(parent())->gridSize();
     }
 
     void paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override
     {
-        double const unit = option.rect.width() / double(kCellSize);
+        double const unit = option.rect.height() / double(kCellSize);
         auto const drawSquare = [&](double inset, double radius, QPen const& pen, QBrush const& brush) {
             painter->setPen(pen);
             painter->setBrush(brush);
@@ -65,6 +65,7 @@ public:
     {
         setFlow(LeftToRight);
         setWrapping(true);
+        setGridSize({Scaled(kCellSize), Scaled(kCellSize)});
         setResizeMode(Adjust);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setViewportMargins(QMargins() + Scaled(kMargin));
@@ -77,6 +78,15 @@ public:
     }
 
 private:
+    /// Only whole or half rows keep the shades of a hue below each other.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        int const room = viewport()->width() - 1;
+        int const columns = room >= kColumns * Scaled(kCellSize) ? kColumns : kColumns / 2;
+        setGridSize({std::max(room / columns, 1), Scaled(kCellSize)});
+        QListWidget::resizeEvent(event);
+    }
+
     void Select(QColor const& color)
     {
         auto const found = std::ranges::find(kColors, color.rgb() & RGB_MASK);

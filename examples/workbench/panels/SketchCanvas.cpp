@@ -17,6 +17,7 @@ SketchCanvas::SketchCanvas(Sketch& sketch) : mSketch(sketch)
 
 QRect SketchCanvas::GetPageRect() const
 {
+    constexpr int kMargin = 16;
     QSize const room = size().shrunkBy(QMargins() + Scaled(kMargin)).expandedTo({2, 2});
     QSize const page = Sketch::kPageSize.scaled(room, Qt::KeepAspectRatio);
     return {QPoint((width() - page.width()) / 2, (height() - page.height()) / 2), page};

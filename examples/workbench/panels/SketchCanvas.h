@@ -10,9 +10,6 @@ namespace workbench {
 class SketchCanvas final : public QWidget
 {
 public:
-    /// Around the page, before the UI scale.
-    static constexpr int kMargin = 16;
-
     explicit SketchCanvas(Sketch& sketch);
 
     /// Where the page is in the widget.

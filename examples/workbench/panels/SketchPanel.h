@@ -4,14 +4,11 @@
 
 namespace workbench {
 
-/// The canvas. Splitters snap to the sizes that show the page at half and at full size.
+/// The canvas. It has no snap sizes, so it takes up the room that a larger window brings.
 class SketchPanel final : public WidgetPanel
 {
 public:
     SketchPanel(Application& application, ws::WorkspaceFrameBase* frame);
-
-private:
-    void DoGetSnapSizes(std::vector<PointT<int>>& sizes) const override;
 };
 
 } // namespace workbench

@@ -33,8 +33,8 @@ constexpr Definition kDefinitions[] = {
     {kUnfocusedBand, kSurface, 0x141518, 0xd3d6dc},
     {kFocusBand, kInk, 0x4580d0, 0x3b7ddd},
     {kFrameBorder, kSurface, 0x141518, 0xd3d6dc},
-    {kBorderPanelTop, kSurface, 0x26282d, 0xf6f7f9},
-    {kBorderPanelBottom, kSurface, 0x222429, 0xf0f1f4},
+    {kBorderPanelTop, kSurface, 0x262729, 0xf1f2f3},
+    {kBorderPanelBottom, kSurface, 0x232426, 0xecedef},
     {kBarHighlight, kSurface, 0x363941, 0xdfe4ec},
     {kBarShade, kSurface, 0x24262b, 0xf4f5f7},
 

@@ -434,6 +434,7 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
         return 0;
     case PM_SmallIconSize:
     case PM_ButtonIconSize:
+    case PM_ListViewIconSize:
     case PM_TreeViewIndentation:
         return Scaled(16);
     default:
@@ -451,6 +452,8 @@ int ThemeStyle::styleHint(StyleHint hint, QStyleOption const* option, QWidget co
     case SH_UnderlineShortcut:
     case SH_Menu_SupportsSections:
         return false;
+    case SH_Table_GridLineColor:
+        return static_cast<int>(quelm::qt::ToQColor(GetRoleColor(ColorRole::kDivider)).rgba());
     case SH_DialogButtonLayout:
         return QDialogButtonBox::GnomeLayout;
     default:
