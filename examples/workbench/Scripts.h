@@ -15,7 +15,6 @@ public:
 
     void RunFile(QString const& path);
     void RunGuidedTour();
-    bool IsRunning() const { return mRunner.has_value(); }
 
     void Shown() override;
     void Stop() override;

@@ -49,7 +49,11 @@ TEST_F(DebugMonitor, AnOpenRowFollowsItsFiguresAndGrowsWithThem)
     DoubleClickFirstRow();
     AdvanceClock(0.1);
     EXPECT_THAT(Texts(), ElementsAre("one"));
-    QImage const before = Picture(*panel);
+    QImage const before = OnScreen(*panel);
+
+    figure = "two";
+    AdvanceClock(0.1);
+    EXPECT_NE(OnScreen(*panel), before);
 
     figure = "two\nmore\nlines";
     AdvanceClock(0.1);
@@ -57,7 +61,6 @@ TEST_F(DebugMonitor, AnOpenRowFollowsItsFiguresAndGrowsWithThem)
     EXPECT_GE(text.UI_GetLocalRectF().height, text.GetRecommendedSize().y);
     EXPECT_GE(Tree().GetCellRect(Tree().GetTopLevelRows().at(1), 0).y,
               Tree().GetRowHeight() + text.GetRecommendedSize().y);
-    EXPECT_NE(Picture(*panel), before);
 
     DoubleClickFirstRow();
     EXPECT_THAT(Texts(), testing::IsEmpty());

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QScreen>
 #include <QTimer>
 
 namespace test {
@@ -85,12 +84,7 @@ protected:
         keyboard.Hit(Qt::Key_Return);
     }
 
-    /// What the screen holds of another panel; unlike `Picture` this paints nothing anew.
-    QColor ShownColor() const
-    {
-        QPoint const point = appWindow->mapFromGlobal(QPoint(CenterOf(PanelOf("A")).x, CenterOf(PanelOf("A")).y));
-        return appWindow->screen()->grabWindow(appWindow->winId()).toImage().pixelColor(point);
-    }
+    QColor ShownColor() const { return OnScreen(PanelOf("A")).pixelColor(100, 100); }
 
     ScratchFolder folder;
     ThemeColorEditorPanel& panel = Open<ThemeColorEditorPanel>(std::make_unique<ThemeColorEditorPanel_TabCreator>());

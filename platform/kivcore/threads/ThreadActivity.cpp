@@ -18,10 +18,12 @@ namespace {
 
 using Ticks = HighPrecisionTime::Ticks;
 
+constexpr char kMainThreadName[] = "Main thread";
+
 std::string GetThreadName()
 {
     if (gettid() == getpid())
-        return "Main thread";
+        return kMainThreadName;
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
     return name;
@@ -87,7 +89,7 @@ std::string DescribeThreads()
     for (auto const& [label, total] : recorder.totals)
         jobs += total.count;
     return "Threads that have worked: " + std::to_string(recorder.threadCount) + "\nBusy now: " + std::to_string(busy) +
-           "\nJobs and commands finished: " + std::to_string(jobs);
+           "\nJobs finished: " + std::to_string(jobs);
 }
 
 debug::DebugMonitorSource const kThreads("Threads", DescribeThreads);
@@ -137,7 +139,7 @@ std::vector<ThreadActivity> GetThreadActivity(Ticks since)
         }
         std::ranges::stable_sort(intervals, {}, &ActivityInterval::depth);
         if (!log.ended || !intervals.empty())
-            threads.push_back({log.name, log.number, std::move(intervals)});
+            threads.push_back({log.name, log.number, log.name == kMainThreadName, std::move(intervals)});
     }
     return threads;
 }

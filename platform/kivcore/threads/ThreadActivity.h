@@ -31,6 +31,7 @@ struct ThreadActivity
     std::string name;
     /// Counts the threads in the order in which they were first busy, and is never used again.
     unsigned number = 0;
+    bool isMainThread = false;
     /// Outer activities come before those that lie in them.
     std::vector<ActivityInterval> intervals;
 };

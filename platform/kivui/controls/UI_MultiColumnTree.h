@@ -129,7 +129,6 @@ public:
                                RectT<float> const& rect, ui::ThemeColor color);
 
     bool UI_WantsKeyboardFocus() const override { return mWantsFocus; }
-    void UI_Invalidate(RectT<int> const* rect = nullptr) override;
 
 private:
     friend class TreeWidget;

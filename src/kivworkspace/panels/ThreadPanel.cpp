@@ -36,6 +36,13 @@ std::int64_t ToTicks(double seconds)
         threads::HighPrecisionTime::ConvertFromNanos(static_cast<std::uint64_t>(seconds * 1e9)));
 }
 
+/// The main thread first, and then pool by pool, with "CPU 2" before "CPU 10".
+auto GetSortKey(threads::ThreadActivity const& activity)
+{
+    std::string_view const name = activity.name;
+    return std::tuple(!activity.isMainThread, name.substr(0, name.find(' ')), name.size(), name);
+}
+
 ThreadRecord ToRecord(threads::ThreadActivity const& activity)
 {
     ThreadRecord record{activity.name, kThreadColors[activity.number % std::size(kThreadColors)]};
@@ -128,8 +135,10 @@ void ThreadPanel::ReadThreadRecords()
     mEndTime = static_cast<std::int64_t>(threads::HighPrecisionTime::Now());
     auto const since = static_cast<ThreadRecord::Ticks>(std::max(mEndTime - ToTicks(kLongestWindow), std::int64_t{0}));
 
+    std::vector<threads::ThreadActivity> activities = threads::GetThreadActivity(since);
+    std::ranges::stable_sort(activities, {}, GetSortKey);
     mRecords.clear();
-    for (threads::ThreadActivity const& activity : threads::GetThreadActivity(since))
+    for (threads::ThreadActivity const& activity : activities)
         mRecords.push_back(ToRecord(activity));
 }
 

@@ -5,6 +5,7 @@
 #include <kivui/qt/Bridge.h>
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,14 @@ protected:
     {
         QPoint const point = widget.mapToGlobal(part.value_or(widget.rect()).center());
         return {point.x(), point.y()};
+    }
+
+    /// What the screen holds of a node in the main window; unlike `Picture` this paints nothing anew.
+    QImage OnScreen(kivui::ui::UI_Node const& node) const
+    {
+        RectT<int> const rect = node.UI_GetGlobalRect();
+        QImage const window = appWindow->screen()->grabWindow(appWindow->winId()).toImage();
+        return window.copy({appWindow->mapFromGlobal(QPoint(rect.x, rect.y)), QSize(rect.width, rect.height)});
     }
 
     /// For what another thread brings about and then tells the UI thread.

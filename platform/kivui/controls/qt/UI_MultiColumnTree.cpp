@@ -252,13 +252,6 @@ void UI_MultiColumnTree::DrawCellString(quelm::Quelm* drawing, ui::Theme const& 
     drawing->DrawText(text, rect.Deflated(kTextIndent, 0), *theme.GetFont(), theme.GetColor(color));
 }
 
-void UI_MultiColumnTree::UI_Invalidate(RectT<int> const* rect)
-{
-    WithWidget::UI_Invalidate(rect);
-    if (GetWidget())
-        GetTreeWidget().viewport()->update();
-}
-
 TreeWidget& UI_MultiColumnTree::GetTreeWidget() const
 {
     return static_cast<TreeWidget&>(*GetWidget());

@@ -5,6 +5,7 @@
 #include <kivui/ui/qt/InputFilter.h>
 #include <kivui/ui/qt/NodeWidget.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 
@@ -170,7 +171,11 @@ void WidgetPeer::SetOpacity(float opacity)
 
 void WidgetPeer::Invalidate(RectT<int> const* rect)
 {
-    mWidget->update(rect ? ToQRect(*rect) : mWidget->rect());
+    QRect const area = rect ? ToQRect(*rect) : mWidget->rect();
+    mWidget->update(area);
+    // Qt leaves an opaque child out of its parent's update, and a scroll area shows all of its content in one.
+    if (auto const* const scrollArea = qobject_cast<QAbstractScrollArea*>(mWidget))
+        scrollArea->viewport()->update(area.translated(-scrollArea->viewport()->pos()));
 }
 
 void WidgetPeer::UpdateNow()
