@@ -23,6 +23,7 @@ using kivui::controls::UI_MultiColumnTree;
 using kivui::controls::UI_StaticText;
 
 constexpr char kIsOpenKey[] = "IsOpen";
+constexpr float kSpaceBelowText = 5;
 
 double GetRefreshSeconds()
 {
@@ -162,10 +163,9 @@ private:
     float GetInfoTextHeight(std::string const& information) const
     {
         constexpr float kMinimumWidth = 400;
-        constexpr float kSpaceBelow = 5;
         auto const text = MakeInfoText({0, 0, std::max(kMinimumWidth, UI_GetLocalRectF().width), 0});
         text->SetValue(UTF8to16(information));
-        return text->GetRecommendedSize().y + kSpaceBelow;
+        return text->GetRecommendedSize().y + kSpaceBelowText;
     }
 
     void RefreshTexts()
@@ -175,10 +175,9 @@ private:
             if (!cell.text)
                 continue;
 
-            // A text that gains lines needs a higher row, or they would be cut off.
-            std::string const information = debug::GetDebugInformation(cell.name);
-            cell.text->SetValue(UTF8to16(information));
-            mTree->SetRowHasCustomChild(cell.row, GetInfoTextHeight(information));
+            // A text that gains lines, or wraps in a narrow panel, needs a higher row or it would be cut off.
+            cell.text->SetValue(UTF8to16(debug::GetDebugInformation(cell.name)));
+            mTree->SetRowHasCustomChild(cell.row, cell.text->GetRecommendedSize().y + kSpaceBelowText);
         }
     }
 

@@ -77,11 +77,13 @@ DiagnosticTable::DiagnosticTable(std::vector<std::string_view> const& headingKey
     : QTableWidget(0, static_cast<int>(headingKeys.size())), mRead(std::move(read)), mSet(std::move(set))
 {
     constexpr int kRowPadding = 8;
+    constexpr int kColumnWidthInLines = 8;
     QStringList headings;
     for (std::string_view const key : headingKeys)
         headings.push_back(QString::fromStdU16String(kivcore::config::WideLocalizedString(key)));
     setHorizontalHeaderLabels(headings);
     horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    horizontalHeader()->setDefaultSectionSize(fontMetrics().height() * kColumnWidthInLines);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();

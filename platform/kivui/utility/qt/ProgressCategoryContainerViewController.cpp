@@ -74,7 +74,7 @@ protected:
         QPainter painter(this);
         quelm::qt::PainterQuelm drawing(painter);
         RectT<float> rect = GetBounds(*this);
-        drawing.FillRoundedRect(rect, rect.height / 2, GetRoleColor(ColorRole::kControl));
+        drawing.FillRoundedRect(rect, rect.height / 2, GetRoleColor(ColorRole::kBorder));
         rect.width *= mFraction;
         drawing.FillRoundedRect(rect, rect.height / 2,
                                 GetRoleColor(mStopped ? ColorRole::kDisabledText : ColorRole::kAccent));
