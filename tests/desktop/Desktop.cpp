@@ -23,11 +23,12 @@ constexpr auto kPollInterval = 5ms;
 /// Returns after a round trip through the window manager, which has then dealt with all that came before.
 void AwaitWindowManager()
 {
-    static int serial = 0;
+    // Shared, since the steps in a dialog may run, and ask again, while an earlier call still waits.
+    static QString count;
     // Changing the number of desktops is a harmless request that the tools can both make and see answered.
-    QString const count = QString::number(2 + serial++ % 2);
+    count = count == "2" ? "3" : "2";
     RunTool("wmctrl", {"-n", count});
-    EXPECT_TRUE(WaitUntil([&] { return RunTool("xdotool", {"get_num_desktops"}).trimmed() == count; }));
+    EXPECT_TRUE(WaitUntil([] { return RunTool("xdotool", {"get_num_desktops"}).trimmed() == count; }));
 }
 
 void Xdotool(QStringList const& arguments)

@@ -1,6 +1,7 @@
 #include "desktop/WorkbenchTest.h"
 
 #include "support/docking/Arrangement.h"
+#include "support/docking/SwitcherProbe.h"
 
 #include <workbench/Application.h>
 
@@ -14,6 +15,17 @@ namespace test {
 
 WorkbenchTest::WorkbenchTest()
 {
+    Start();
+}
+
+WorkbenchTest::~WorkbenchTest() = default;
+
+void WorkbenchTest::Start()
+{
+    // A new process has a new switcher manager.
+    application.reset();
+    switcher::ResetModel();
+
     workbench::Options options;
     options.preferencesFolder = preferences.path();
     application = std::make_unique<workbench::Application>(options);
@@ -25,8 +37,6 @@ WorkbenchTest::WorkbenchTest()
     MainWindow().UI_SetGlobalStructureRect({20, 20, 1280, 820});
     SettleDesktop();
 }
-
-WorkbenchTest::~WorkbenchTest() = default;
 
 Workspace& WorkbenchTest::GetProbedWorkspace() const
 {
@@ -46,7 +56,7 @@ PointT<int> WorkbenchTest::Outside() const
     return {MainWindow().UI_GetGlobalStructureRect().Right() + 120, 200};
 }
 
-void WorkbenchTest::ChooseFromTabMenu(std::string const& tabType, QStringList const& items)
+void WorkbenchTest::WhenMenu(QStringList const& items, std::function<void(QWidget&)> const& inDialog)
 {
     WhenModal([=, this](QWidget&) {
         for (QString const& text : items)
@@ -64,12 +74,18 @@ void WorkbenchTest::ChooseFromTabMenu(std::string const& tabType, QStringList co
             QPoint const point = menu->mapToGlobal(menu->actionGeometry(*action).center());
             QMenu const* const submenu = (*action)->menu();
             mouse.GlideTo({point.x(), point.y()}, 3);
-            Screenshot("tab-menu");
+            Screenshot("menu " + text);
+            if (inDialog && !submenu)
+                WhenModal(inDialog);
             mouse.Click({point.x(), point.y()});
             EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == submenu; }));
         }
     });
+}
 
+void WorkbenchTest::ChooseFromTabMenu(std::string const& tabType, QStringList const& items)
+{
+    WhenMenu(items);
     mouse.Click(TabOf(tabType));
     kivui::controls::UI_TabWell const& well = *GroupOf(tabType).GetTabWell();
     kivui::controls::UI_TabItem const& tab = *well.GetTabItem(well.GetFrontmost());

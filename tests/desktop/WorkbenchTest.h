@@ -21,11 +21,18 @@ protected:
     WorkbenchTest();
     ~WorkbenchTest() override;
 
+    /// Starts the application with these preferences, after ending the one that runs.
+    void Start();
+
     /// Replaces all that the main window holds, in the notation of `DockingTest`.
     void Build(std::string_view arrangement);
 
     /// A point on the desktop, clear of the main window.
     PointT<int> Outside() const;
+
+    /// Clicks through the items of these texts once the next menu opens, and then takes the steps in the dialog that
+    /// the last item opens.
+    void WhenMenu(QStringList const& items, std::function<void(QWidget& dialog)> const& inDialog = {});
 
     /// Opens the panel's menu by its button, and clicks through the items of these texts.
     void ChooseFromTabMenu(std::string const& tabType, QStringList const& items);
