@@ -7,6 +7,7 @@
 #include "Scripts.h"
 #include "StatusBar.h"
 #include "SwitcherData.h"
+#include "TouchControls.h"
 #include "WindowCommands.h"
 #include "WorkspaceMenu.h"
 #include "Workspaces.h"
@@ -66,6 +67,8 @@ void Application::AddFeatures()
     Add<LibraryPanels>();
     Add<Downloads>();
     Add<Scripts>();
+    if (mOptions.touch)
+        Add<TouchControls>();
 }
 
 Application::Application(Options options) : mOptions(std::move(options))
@@ -78,7 +81,7 @@ Application::Application(Options options) : mOptions(std::move(options))
     mFileMenu = mWindow.menuBar()->addMenu("&File");
     mWindowMenu = mWindow.menuBar()->addMenu("&Window");
 
-    mWorkspace = std::make_unique<HostWorkspace>();
+    mWorkspace = mOptions.touch ? MakeTouchWorkspace() : std::make_unique<HostWorkspace>();
     mWorkspace->AttachToClientApp(kivui::qt::ToPlatformWindow(mWindow));
 
     AddFeatures();

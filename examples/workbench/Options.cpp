@@ -18,6 +18,7 @@ QList<QCommandLineOption> DescribeOptions()
         {"scale", "Scale the interface by F, from 0.5 to 4.", "F"},
         {"script", "Run the JavaScript file FILE once the window is open.", "FILE"},
         {"skin", "Use the classic (V4) or the flat (V5) look.", "V4|V5"},
+        {"touch", "Use a touch window, with controls for fingers."},
         {"help", "Show this text."},
     };
 }
@@ -55,6 +56,7 @@ Options ParseOptions(QStringList const& arguments)
 
     Options options;
     options.help = parser.isSet("help");
+    options.touch = parser.isSet("touch");
     options.preferencesFolder = parser.value("prefs");
     options.scriptFile = parser.value("script");
     if (parser.isSet("scale"))

@@ -15,6 +15,7 @@ struct Options
     QString scriptFile;
     float scale = 1;
     std::string skinSet = "V5";
+    bool touch = false;
     bool help = false;
 };
 

@@ -171,6 +171,12 @@ constexpr PointT<int> AlignRectToAnchor(Corner anchor1, Corner anchor2, RectT<in
 /// The smallest rectangle that holds the points.
 RectT<float> BoundingRect(PointT<float> const* points, int count);
 
+/// The smallest rectangle that holds both; unlike with `|`, an empty one counts.
+inline RectT<float> Union(RectT<float> const& a, RectT<float> const& b)
+{
+    return RectT<float>::FromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
+}
+
 [[noreturn]] void ThrowMatrixNotInvertible();
 
 /// A scale followed by a translation.
@@ -199,17 +205,15 @@ struct ScaleMatrixT
         rect = BoundingRect(corners, 2);
     }
 
-    /// A scale of zero leaves the matrix as it is, and raises or answers false.
+    /// A scale of zero stays zero, and then this raises or answers false.
     bool Invert(bool throwOnFailure = true)
     {
-        if (scale.x == 0 || scale.y == 0)
-        {
-            if (throwOnFailure)
-                ThrowMatrixNotInvertible();
-            return false;
-        }
-        *this = {{-translation.x / scale.x, -translation.y / scale.y}, {1 / scale.x, 1 / scale.y}};
-        return true;
+        bool const invertible = scale.x != 0 && scale.y != 0;
+        scale = {scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0};
+        translation = {-translation.x * scale.x, -translation.y * scale.y};
+        if (!invertible && throwOnFailure)
+            ThrowMatrixNotInvertible();
+        return invertible;
     }
 
     friend constexpr bool operator==(ScaleMatrixT const&, ScaleMatrixT const&) = default;

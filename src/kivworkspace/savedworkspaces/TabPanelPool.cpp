@@ -17,7 +17,9 @@ void CollectAllTabPanels(Workspace& workspace, TabPanelPool& pool)
         for (auto const children = window->GetChildren(); auto const& child : children)
         {
             auto* const group = dynamic_cast<WorkspaceFrameBase*>(child.get());
-            for (unsigned left = group ? group->GetTabCount() : 0; left > 0; --left)
+            if (!group || !window->IsPartOfArrangement(*group))
+                continue;
+            for (unsigned left = group->GetTabCount(); left > 0; --left)
                 pool.push_back(group->DetachTabPanel(0));
         }
     }

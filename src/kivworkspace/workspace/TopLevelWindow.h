@@ -119,7 +119,7 @@ public:
     void ToggleStackedFrame(bool stacked, WorkspaceFrame* frame);
 
     /// Replaces the tree and every child, static elements too. The caller lays out.
-    void ResetRootFrame(std::unique_ptr<Splitter> rootHolder, FrameList const& frames);
+    virtual void ResetRootFrame(std::unique_ptr<Splitter> rootHolder, FrameList const& frames);
 
     // Finding the tabbed and stacked groups
 
@@ -145,6 +145,9 @@ public:
     TabPanel* SetStaticElement(std::string const& tabType, InsertionType place, bool relayout);
     void SetStaticElement(intrusive_ptr<TabPanel> const& panel, InsertionType place, bool relayout);
     void RemoveStaticElement(InsertionType place, bool relayout);
+
+    /// False for a bar that stays as it is, with its panel, whichever workspace is restored.
+    virtual bool IsPartOfArrangement(WorkspaceFrameBase const& /*group*/) const { return true; }
 
     // Closing panels
 
@@ -235,7 +238,10 @@ protected:
     void SetLayoutManager(std::unique_ptr<LayoutManager> layoutManager);
     void ApplyConstructionScaling();
 
-    TablessWorkspaceFrame* GetBorderFrame(InsertionType place) const;
+    /// What the border bars leave of the window, in its own coordinates.
+    virtual RectT<int> GetFreeArea() const;
+    void UnregisterStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
+    virtual TablessWorkspaceFrame* GetBorderFrame(InsertionType place) const;
     TablessWorkspaceFrame* GetStaticTablessFrame() const;
 
     /// The maximized group, or the only one.
@@ -258,10 +264,6 @@ private:
 
     TablessWorkspaceFrame* GetStaticFrame(InsertionType place) const;
     void PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout);
-    void UnregisterStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
-
-    /// What the border bars leave of the window, in its own coordinates.
-    RectT<int> GetFreeArea() const;
 
     intrusive_ptr<WorkspaceFrame> FindFrameThatCanReanimateTab(intrusive_ptr<TabPanel> const& panel) const;
     intrusive_ptr<WorkspaceFrame> FrameFor(FrameDataProxy const& placeholder, std::string const& tabType);

@@ -442,6 +442,20 @@ bool ChangeFocusTabPanel(Workspace& workspace, bool forward)
     return true;
 }
 
+RectT<float> CalculateChildRect(kivui::ui::UI_Node const* node)
+{
+    if (!node || node->ChildCount() == 0)
+        return {};
+
+    RectT<float> bounds = node->ChildGet(0)->UI_GetLocalRectF(/*inParent=*/true);
+    for (auto const& child : node->GetChildren())
+    {
+        if (child->UI_IsShown())
+            bounds = Union(bounds, child->UI_GetLocalRectF(/*inParent=*/true));
+    }
+    return bounds;
+}
+
 bool CanHaveMaximizedFrame(TopLevelWindow const* window)
 {
     return window && window->GetFrameCount() > 1;

@@ -86,6 +86,9 @@ KIVWORKSPACE_API void CloseTab(Workspace& workspace, intrusive_ptr<TabPanel> con
 /// Moves the focus to the next or previous panel, round the ends. Answers false when there is no panel.
 KIVWORKSPACE_API bool ChangeFocusTabPanel(Workspace& workspace, bool forward);
 
+/// The bounds of a node's first child and of its shown ones, in its own coordinates.
+KIVWORKSPACE_API RectT<float> CalculateChildRect(kivui::ui::UI_Node const* node);
+
 KIVWORKSPACE_API bool CanHaveMaximizedFrame(TopLevelWindow const* window);
 
 /// Maximizes the group, or restores the one that is maximized in its window. Answers whether anything happened.

@@ -24,6 +24,12 @@ bool IsActivatable(OS_Window const& window)
     return window.UI_IsTopLevel() && style != WindowStyle::kPopup && style != WindowStyle::kOverlay;
 }
 
+bool IsPopup(OS_Window const& window)
+{
+    WindowStyle const style = window.UI_GetWindowStyle();
+    return style == WindowStyle::kPopup || style == WindowStyle::kShapedPopup;
+}
+
 } // namespace
 
 FocusTracker& FocusTracker::Get()
@@ -172,7 +178,7 @@ void FocusTracker::ApplicationDeactivated()
 {
     for (auto const& window : OS_Window::UI_EnumerateAllWindows())
     {
-        if (window->UI_IsShown() && (window == mActiveWindow.Get() || !IsActivatable(*window)))
+        if (window->UI_IsShown() && (window == mActiveWindow.Get() || IsPopup(*window)))
             window->UI_ActivationChanged(WindowActivation::kDeactivated);
     }
 }

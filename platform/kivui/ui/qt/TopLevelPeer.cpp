@@ -322,8 +322,11 @@ void TopLevelPeer::ReportGeometry()
     QRect const content =
         GetWidget() == mOuter ? mOuter->geometry() : GetWidget()->geometry().translated(mOuter->geometry().topLeft());
     bool const resized = FromQRect(content).Size() != node->UI_GetLocalRect().Size();
+    bool const moved = FromQRect(content).Origin() != node->UI_GetLocalRect(/*inParent=*/true).Origin();
     auto const held = HoldNode(node);
     ReportRect(*node, FromQRect(content));
+    if (moved && held)
+        node->UI_NodeChanged(NodeChange::kMoved);
     if (resized && held)
     {
         OS_Event event{OS_Event::Kind::kSize};
