@@ -195,7 +195,7 @@ private:
 };
 
 kivscripting::factory::ScriptObjectDefinitionRegistrar
-    gRegistrar(kivscripting::factory::ScriptObjectDefinitionInitiator::For<IndicatorOverlayObj>());
+    gOverlayRegistrar(kivscripting::factory::ScriptObjectDefinitionInitiator::For<IndicatorOverlayObj>());
 
 } // namespace
 

@@ -43,7 +43,7 @@ private:
 };
 
 kivscripting::factory::ScriptObjectDefinitionRegistrar
-    gRegistrar(kivscripting::factory::ScriptObjectDefinitionInitiator::For<UIAutomationHelper>());
+    gHelperRegistrar(kivscripting::factory::ScriptObjectDefinitionInitiator::For<UIAutomationHelper>());
 
 } // namespace
 

@@ -30,11 +30,6 @@ enum TabCommand : unsigned int
 /// A size that went through the UI scale and back may be off by this much.
 constexpr float kScaleTolerance = 0.01f;
 
-WorkspaceSwitcherManager& Switcher()
-{
-    return *WorkspaceSwitcherManager::Get();
-}
-
 kivui::utility::OS_MenuP BuildTabMenu()
 {
     auto const menu = kivui::utility::CreateOSMenu();
@@ -66,13 +61,13 @@ WorkspaceSwitcherBar::WorkspaceSwitcherBar(workspace::ManagerBase& manager)
     // The default skin set and the font change without a word to the nodes.
     kivui::ui::InstallThemeChangedFunction(ConnectSlot(mThemeChangedSlot, [this] { UI_SkinUpdate(); }));
 
-    Switcher().AttachWorkspaceManager(&manager);
-    Switcher().AddListener(this);
+    WorkspaceSwitcherManager::Get()->AttachWorkspaceManager(&manager);
+    WorkspaceSwitcherManager::Get()->AddListener(this);
 }
 
 WorkspaceSwitcherBar::~WorkspaceSwitcherBar()
 {
-    Switcher().RemoveListener(this);
+    WorkspaceSwitcherManager::Get()->RemoveListener(this);
 }
 
 void WorkspaceSwitcherBar::CreateTabWell()
@@ -123,7 +118,7 @@ void WorkspaceSwitcherBar::UI_Invalidate(RectT<int> const* rect)
 
 void WorkspaceSwitcherBar::WorkspacesConfigurationChanged()
 {
-    mWidthResetPending |= Switcher().GetShownWorkspaceListReset();
+    mWidthResetPending |= WorkspaceSwitcherManager::Get()->GetShownWorkspaceListReset();
     mConfigurationPending = !UI_IsShown() || UI_GetLocalRectF().IsEmpty();
     if (mConfigurationPending)
         return;
@@ -138,7 +133,8 @@ void WorkspaceSwitcherBar::RebuildTabs()
     while (mTabWell->GetTabCount() > 0)
         mTabWell->RemoveTab(0);
 
-    for (auto const* const list : {Switcher().GetShownWorkspaceList(), Switcher().GetOverflowWorkspaceList()})
+    for (auto const* const list : {WorkspaceSwitcherManager::Get()->GetShownWorkspaceList(),
+                                   WorkspaceSwitcherManager::Get()->GetOverflowWorkspaceList()})
     {
         for (std::u16string const& name : *list)
         {
@@ -148,7 +144,7 @@ void WorkspaceSwitcherBar::RebuildTabs()
             mTabWell->SetShowTabMenuOnActiveOnly(index, true);
         }
     }
-    mTabWell->SetShownTabCount(Switcher().GetShownWorkspaceList()->size());
+    mTabWell->SetShownTabCount(WorkspaceSwitcherManager::Get()->GetShownWorkspaceList()->size());
 
     // Asked anew: the manager tells nobody when a deletion or a reset leaves it without a current workspace.
     NewActiveWorkspace(mManager ? mManager->GetCurrentWorkspace() : std::u16string());
@@ -166,9 +162,10 @@ void WorkspaceSwitcherBar::SyncToWorkspaceSwitcherManager()
     if (mConfigurationPending || !mManager)
         return;
 
-    mTabWell->GetVisibleAndOverflowNames(*Switcher().GetShownWorkspaceList(), *Switcher().GetOverflowWorkspaceList());
-    mTabWell->SetShownTabCount(Switcher().GetShownWorkspaceList()->size());
-    Switcher().NotifyListeners(/*except=*/this);
+    mTabWell->GetVisibleAndOverflowNames(*WorkspaceSwitcherManager::Get()->GetShownWorkspaceList(),
+                                         *WorkspaceSwitcherManager::Get()->GetOverflowWorkspaceList());
+    mTabWell->SetShownTabCount(WorkspaceSwitcherManager::Get()->GetShownWorkspaceList()->size());
+    WorkspaceSwitcherManager::Get()->NotifyListeners(/*except=*/this);
 }
 
 // Commands
@@ -267,12 +264,12 @@ void WorkspaceSwitcherBar::UpdateShrink()
 
     bool const reset = std::exchange(mWidthResetPending, false);
     if (reset)
-        Switcher().SetWorkspaceSwitcherWidth(WorkspaceSwitcherManager::kUnsetWidth);
+        WorkspaceSwitcherManager::Get()->SetWorkspaceSwitcherWidth(WorkspaceSwitcherManager::kUnsetWidth);
 
-    if (reset || (mUseStoredWidth && Switcher().IsWorkspaceSwitcherUnset()))
+    if (reset || (mUseStoredWidth && WorkspaceSwitcherManager::Get()->IsWorkspaceSwitcherUnset()))
         shrinkTo(mTabWell->GetShownTabsWidth());
-    else if (mUseStoredWidth && Switcher().HasWorkspaceSwitcherWidth())
-        shrinkTo(Switcher().GetWorkspaceSwitcherWidth());
+    else if (mUseStoredWidth && WorkspaceSwitcherManager::Get()->HasWorkspaceSwitcherWidth())
+        shrinkTo(WorkspaceSwitcherManager::Get()->GetWorkspaceSwitcherWidth());
 
     if (mShrink > -kScaleTolerance)
         mShrink = 0;
@@ -343,8 +340,8 @@ void WorkspaceSwitcherBar::DragEnd()
     if (!mTabWell->UI_IsShown())
         return;
 
-    Switcher().SetWorkspaceSwitcherWidth(mShrink == 0 ? WorkspaceSwitcherManager::kNaturalWidth
-                                                      : mTabWell->UI_GetLocalRectF().width);
+    WorkspaceSwitcherManager::Get()->SetWorkspaceSwitcherWidth(mShrink == 0 ? WorkspaceSwitcherManager::kNaturalWidth
+                                                                            : mTabWell->UI_GetLocalRectF().width);
     SyncToWorkspaceSwitcherManager();
 }
 

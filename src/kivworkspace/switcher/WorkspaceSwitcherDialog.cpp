@@ -45,19 +45,14 @@ constexpr PointT<float> kButtonSize{120, 21};
 constexpr float kButtonGap = 10;
 constexpr float kRightOfButtons = 20;
 
-WorkspaceSwitcherManager& Switcher()
-{
-    return *WorkspaceSwitcherManager::Get();
-}
-
 } // namespace
 
 WorkspaceSwitcherDialog::WorkspaceSwitcherDialog(quelm::SupplierInterface const* supplier, UI_Node const* parent)
     : UI_Dialog(supplier, WideLocalizedString(kTitleKey), kMinimumSize, kOpeningSize, parent),
-      mGroups{{{kBarKey, Switcher().GetShownWorkspaceList(), {}},
-               {kOverflowKey, Switcher().GetOverflowWorkspaceList(), {}},
-               {kHideKey, Switcher().GetHiddenWorkspaceList(), {}}}},
-      mSnapshot(Switcher().GetData())
+      mGroups{{{kBarKey, WorkspaceSwitcherManager::Get()->GetShownWorkspaceList(), {}},
+               {kOverflowKey, WorkspaceSwitcherManager::Get()->GetOverflowWorkspaceList(), {}},
+               {kHideKey, WorkspaceSwitcherManager::Get()->GetHiddenWorkspaceList(), {}}}},
+      mSnapshot(WorkspaceSwitcherManager::Get()->GetData())
 {
     ConstructionGuard const guard(*this);
     UI_SetNodeID("WorkspaceSwitcherDialog");
@@ -184,7 +179,7 @@ void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
     mRows[moved] = std::move(mRows.extract(drop.row).mapped());
     mTree->RemoveRow(drop.row);
     mTree->OpenRow(drop.parent);
-    Switcher().SetShownWorkspaceListReset(true);
+    WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(true);
 }
 
 void WorkspaceSwitcherDialog::DoDelete()
@@ -282,10 +277,10 @@ void WorkspaceSwitcherDialog::DefaultCloseOk()
     UI_Dialog::DefaultCloseOk();
 
     // The steps in between notify too; the bars are to fit the lists as they are in the end.
-    bool const rearranged = Switcher().GetShownWorkspaceListReset();
+    bool const rearranged = WorkspaceSwitcherManager::Get()->GetShownWorkspaceListReset();
     auto const publish = [&] {
-        Switcher().SetShownWorkspaceListReset(rearranged);
-        Switcher().RebuildMenu();
+        WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(rearranged);
+        WorkspaceSwitcherManager::Get()->RebuildMenu();
     };
 
     try
@@ -304,7 +299,7 @@ void WorkspaceSwitcherDialog::ApplyChanges()
 {
     // The successor of a deleted current workspace is looked up under the name that it still has.
     SyncData(&Entry::openingName);
-    Switcher().DeleteWorkspaces(std::exchange(mDeleted, {}));
+    WorkspaceSwitcherManager::Get()->DeleteWorkspaces(std::exchange(mDeleted, {}));
 
     WorkspaceSwitcherManager::Renames renames;
     for (auto const& [row, entry] : mRows)
@@ -313,7 +308,7 @@ void WorkspaceSwitcherDialog::ApplyChanges()
             renames[entry.openingName] = entry.name;
     }
     SyncData(&Entry::name);
-    Switcher().RenameWorkspaces(renames);
+    WorkspaceSwitcherManager::Get()->RenameWorkspaces(renames);
 }
 
 void WorkspaceSwitcherDialog::SyncData(std::u16string Entry::*name)
@@ -329,8 +324,8 @@ void WorkspaceSwitcherDialog::SyncData(std::u16string Entry::*name)
 void WorkspaceSwitcherDialog::DefaultCloseCancel()
 {
     FinishRenaming(/*keepText=*/false);
-    Switcher().SetShownWorkspaceListReset(false);
-    Switcher().SetData(mSnapshot);
+    WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(false);
+    WorkspaceSwitcherManager::Get()->SetData(mSnapshot);
     UI_Dialog::DefaultCloseCancel();
 }
 

@@ -19,9 +19,9 @@ using Names = WorkspaceSwitcherManager::Names;
 
 constexpr char const* kVersionKey = "version";
 constexpr char const* kWidthKey = "switcherwidth";
-constexpr char const* kShownKey = "shown";
-constexpr char const* kOverflowKey = "overflow";
-constexpr char const* kHiddenKey = "hidden";
+constexpr char const* kShownListKey = "shown";
+constexpr char const* kOverflowListKey = "overflow";
+constexpr char const* kHiddenListKey = "hidden";
 
 template <typename Range, typename Value>
 bool Contains(Range const& range, Value const& value)
@@ -268,9 +268,9 @@ std::string WorkspaceSwitcherManager::GetData() const
 {
     json::Object const data{{kVersionKey, json::ToVariant(GetVersion())},
                             {kWidthKey, json::ToVariant(mWidth)},
-                            {kShownKey, ToArray(mLists.shown)},
-                            {kOverflowKey, ToArray(mLists.overflow)},
-                            {kHiddenKey, ToArray(mLists.hidden)}};
+                            {kShownListKey, ToArray(mLists.shown)},
+                            {kOverflowListKey, ToArray(mLists.overflow)},
+                            {kHiddenListKey, ToArray(mLists.hidden)}};
     return json::GetJSONUTF8String(data, /*indent=*/false);
 }
 
@@ -282,9 +282,9 @@ void WorkspaceSwitcherManager::SetData(std::string const& data)
 
     json::Variant const* const width = json::GetVariantInObject(object, kWidthKey);
     mWidth = width ? json::FromVariant<float>(*width) : kNaturalWidth;
-    mLists.shown = ReadNames(object, kShownKey);
-    mLists.overflow = ReadNames(object, kOverflowKey);
-    mLists.hidden = ReadNames(object, kHiddenKey);
+    mLists.shown = ReadNames(object, kShownListKey);
+    mLists.overflow = ReadNames(object, kOverflowListKey);
+    mLists.hidden = ReadNames(object, kHiddenListKey);
 
     if (mManager && mManager->IsInitialized())
         RebuildMenu();
