@@ -9,6 +9,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Repeat(std::string const& text, int count)
+{
+    std::string result;
+    while (count-- > 0)
+        result += text;
+    return result;
+}
+
 /// Damages a property list file in one to three ways that depend on the seed alone.
 class Mutator
 {
@@ -44,7 +52,7 @@ private:
             return;
 
         std::size_t const at = Below(text.size());
-        switch (Below(4))
+        switch (Below(5))
         {
         case 0:
             return text.resize(at);
@@ -53,6 +61,10 @@ private:
             return;
         case 2:
             text.insert(at, text.substr(at, Below(200)));
+            return;
+        case 3:
+            if (std::size_t const list = text.find("<prop.list>", at); list != text.npos)
+                text.insert(list, Repeat("<prop.list><key>Sub1</key>", 3000) + "<true/>" + Repeat("</prop.list>", 3000) + "<key>Deep</key>");
             return;
         default:
             if (std::size_t const digit = text.find_first_of("0123456789", at); digit != text.npos)
@@ -141,9 +153,10 @@ private:
     void Distort(PropList::SubList& sub)
     {
         PropList const original = *sub;
+        int const depth = std::exchange(mNestedDeep, true) ? 1 : OneOf({1, 1, 1, 2, 20, 240, 300});
         PropList* element = &(*sub = PropList());
         element->SetValue("Nested", true);
-        for (int level = 0, depth = OneOf({1, 1, 1, 2, 20, 240, 300}); level < depth; ++level)
+        for (int level = 0; level < depth; ++level)
         {
             PropList& splitter = element->NewSubList("Splitter");
             if (level == 0)
@@ -154,6 +167,8 @@ private:
     }
 
     std::mt19937 mRandom;
+    /// Two deep chains would be more than a property list lets itself be written with.
+    bool mNestedDeep = false;
 };
 
 PropList Parse(std::string const& xml)

@@ -72,13 +72,29 @@ Manager::Manager(Workspace& workspace, std::u16string userFolder, std::u16string
 
 void Manager::ScanWorkspaceFolder(std::u16string const& folder, EntryMap& entries) const
 {
+    auto const read = [](std::u16string const& path, EntryMap& into) {
+        if (PropList const data = ReadFileOrEmpty(path); IsCompatibleVersion(data))
+            AddWorkspaceEntry(into, path, GetWorkspaceUserName(data));
+    };
+
+    EntryMap found;
     for (std::u16string const& path : FileUtils::ContainedFiles(folder))
     {
-        if (IsReusedPath(path) || kivcore::filesupport::File(path).GetExtension() != kWorkspaceFileExtension)
-            continue;
+        if (!IsReusedPath(path) && kivcore::filesupport::File(path).GetExtension() == kWorkspaceFileExtension)
+            read(path, found);
+    }
 
-        if (PropList const data = ReadFileOrEmpty(path); IsCompatibleVersion(data))
-            AddWorkspaceEntry(entries, path, GetWorkspaceUserName(data));
+    // A file that loses its name to another had that name from the settings, which may be wrong about it.
+    EntryMap displaced;
+    for (auto& [name, entry] : found)
+    {
+        if (EntryPtr const old = std::exchange(entries[name], std::move(entry)))
+            read(old->GetDefinitionPath(), displaced);
+    }
+    for (auto& [name, entry] : displaced)
+    {
+        if (!entries[name])
+            entries[name] = std::move(entry);
     }
 }
 

@@ -356,6 +356,14 @@ bool TopLevelPeer::eventFilter(QObject* watched, QEvent* event)
     if (!held)
         return false;
 
+    // The frame is known once the window is exposed. A widget that its children cover gets no event for that.
+    if (watched->isWindowType())
+    {
+        if (event->type() == QEvent::Expose && !mFrameExtents)
+            QMetaObject::invokeMethod(this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+        return false;
+    }
+
     // The host decides what closing its own window means.
     if (watched == mOuter && event->type() == QEvent::Close && mStyle != WindowStyle::kApplication)
     {
@@ -372,9 +380,6 @@ bool TopLevelPeer::eventFilter(QObject* watched, QEvent* event)
             HandleOuterEvent(*event);
         else if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             ReportGeometry();
-        else if (event->type() == QEvent::Paint && !mFrameExtents)
-            QMetaObject::invokeMethod(
-                this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
     });
     return false;
 }
@@ -395,17 +400,15 @@ void TopLevelPeer::HandleOuterEvent(QEvent& event)
             QMetaObject::invokeMethod(
                 this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
         break;
-    case QEvent::Paint:
-        if (!mFrameExtents && HasFrame(mStyle))
-            QMetaObject::invokeMethod(
-                this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
-        break;
     case QEvent::WindowStateChange:
         if (mOuter->isMaximized() && mNormalRect.width >= mOuter->screen()->availableGeometry().width() &&
             !mPreviousNormalRect.IsEmpty())
             mNormalRect = mPreviousNormalRect;
         break;
     case QEvent::Show:
+        if (QWindow* const handle = mOuter->windowHandle(); handle && HasFrame(mStyle))
+            handle->installEventFilter(this);
+        [[fallthrough]];
     case QEvent::Hide:
         if (mStyle == WindowStyle::kApplication && !event.spontaneous())
         {
