@@ -33,7 +33,7 @@ protected:
         std::u16string said;
         kivui::dialogs::ScopedMessageBoxResponder const responder([&](UI_MessageBox& box) {
             said += box.GetText();
-            return UI_MessageBox::Response::kOK;
+            return UI_MessageBox::Response::kAccepted;
         });
 
         workbench::Options options;
@@ -77,6 +77,22 @@ TEST_F(WorkbenchRestart, ComesBackAsItWasLeft)
     PropList notes;
     GroupOf("Notes").GetFrontTabPanel()->SaveStateData(&notes);
     EXPECT_THAT(notes.OutputAsXMLFragment(), testing::HasSubstr("remember me"));
+}
+
+TEST_F(WorkbenchRestart, AMaximizedWindowComesBackWithItsBarsInPlace)
+{
+    application->GetWindow().showMaximized();
+    SettleDesktop();
+    PointT<int> const bar = BarBetween("Sketch", "Palette");
+    mouse.Drag(bar, bar - PointT<int>(70, 0));
+    RectT<int> const palette = RectOf("Palette");
+
+    application.reset();
+    Start();
+
+    EXPECT_TRUE(WaitUntil([&] { return !MainWindow().UI_IsSettling(); }));
+    EXPECT_TRUE(MainWindow().UI_IsMaximized());
+    EXPECT_EQ(RectOf("Palette"), palette);
 }
 
 TEST_F(WorkbenchRestart, AnUnreadableLastWorkspaceIsReportedAndItsFileKept)

@@ -86,6 +86,7 @@ public:
     virtual void SetPlacement(WindowPlacement const& placement) = 0;
     virtual void SetMinimized(bool minimized) = 0;
     virtual bool IsMaximized() const = 0;
+    virtual bool IsSettling() const = 0;
     virtual void Activate() = 0;
     virtual void SetTransparentForInput(bool transparent) = 0;
     virtual void SetGrab(bool grab) = 0;

@@ -162,6 +162,12 @@ bool OS_Window::UI_IsMaximized() const
     return peer && peer->IsMaximized();
 }
 
+bool OS_Window::UI_IsSettling() const
+{
+    WindowPeer const* const peer = GetWindowPeer();
+    return peer && peer->IsSettling();
+}
+
 bool OS_Window::UI_IsMinimized() const
 {
     return UI_GetPlacement().state == ShowState::kMinimized;

@@ -48,6 +48,9 @@ public:
     WindowPlacement UI_GetPlacement() const;
     void UI_SetPlacement(WindowPlacement const& placement);
     bool UI_IsMaximized() const;
+    /// Whether the window was placed before it had a frame, and the window manager may still be carrying that out. It
+    /// passes through sizes meanwhile that nobody asked for.
+    bool UI_IsSettling() const;
     bool UI_IsMinimized() const;
     void UI_Minimize(bool minimize);
 

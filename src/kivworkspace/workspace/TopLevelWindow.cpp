@@ -207,8 +207,10 @@ void TopLevelWindow::UI_SizeChanged(RectT<float> const& rect)
     if (mLayoutManager)
     {
         RectT<int> const area = ToIntRect(rect, Rounding::kNearest);
-        mLayoutManager->Layout(area, /*distribute=*/area != mLayoutManager->GetContainingRect(), /*prepare=*/true,
-                               /*keepPositions=*/false);
+
+        // On the way to its restored size the window keeps its proportions, or bars would creep with every start.
+        bool const distribute = area != mLayoutManager->GetContainingRect() && !UI_IsSettling();
+        mLayoutManager->Layout(area, distribute, /*prepare=*/true, /*keepPositions=*/false);
     }
     OS_TopLevelWindow::UI_SizeChanged(rect);
 }

@@ -21,6 +21,9 @@ namespace {
 /// X11 does not tell when the user lets go of a window's edge: a resize is over once it has paused this long.
 constexpr double kResizePauseSeconds = 0.3;
 
+/// Nor does it tell when a new window has its final size: that is taken to be this long after it first shows.
+constexpr double kSettlingSeconds = 0.5;
+
 Qt::WindowFlags FlagsFor(WindowStyle style)
 {
     switch (style)
@@ -162,6 +165,7 @@ void TopLevelPeer::SetRect(RectT<int> const& rect)
     QMargins const around(content.x(), content.y(), mOuter->width() - content.x() - content.width(),
                           mOuter->height() - content.y() - content.height());
     mWantedStructure.reset();
+    mProvisionalStructure.reset();
     PlaceOuter(ToQRect(rect) + around);
 }
 
@@ -171,6 +175,8 @@ void TopLevelPeer::SetStructureRect(RectT<int> const& rect)
         mOuter->setWindowState(mOuter->windowState() & ~Qt::WindowMaximized);
 
     mWantedStructure = mFrameExtents || !HasFrame(mStyle) ? std::nullopt : std::optional(rect);
+    mProvisionalStructure.reset();
+    mSettling = mWantedStructure.has_value();
     PlaceOuter(ToQRect(rect) - GetFrameExtents());
 }
 
@@ -284,10 +290,24 @@ void TopLevelPeer::LearnFrameExtents()
         return;
 
     mFrameExtents = KnownFrameExtents()[mStyle] = extents;
-    if (auto const wanted = std::exchange(mWantedStructure, std::nullopt); wanted && *wanted != GetStructureRect())
-        SetStructureRect(*wanted);
+    if (mWantedStructure)
+    {
+        // A window that has just left the maximized state still reports that state's frame for a moment.
+        mProvisionalStructure = std::exchange(mWantedStructure, std::nullopt);
+        mSettlingEnd.Start(kSettlingSeconds, [this] { EndSettling(); });
+    }
+
+    if (mProvisionalStructure && *mProvisionalStructure != GetStructureRect())
+        PlaceOuter(ToQRect(*mProvisionalStructure) - extents);
     else
         ReportGeometry();
+}
+
+void TopLevelPeer::EndSettling()
+{
+    LearnFrameExtents();
+    mProvisionalStructure.reset();
+    mSettling = false;
 }
 
 void TopLevelPeer::ReportState()
@@ -334,6 +354,14 @@ void TopLevelPeer::ReportGeometry()
     }
 }
 
+void TopLevelPeer::NoteExposure()
+{
+    if (!mFrameExtents)
+        QMetaObject::invokeMethod(this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+    if (mSettling && !mSettlingEnd.IsRunning())
+        mSettlingEnd.Start(kSettlingSeconds, [this] { EndSettling(); });
+}
+
 void TopLevelPeer::NoteUserResize()
 {
     if (!mFrameExtents || mOuter->size() == mRequestedSize)
@@ -359,8 +387,8 @@ bool TopLevelPeer::eventFilter(QObject* watched, QEvent* event)
     // The frame is known once the window is exposed. A widget that its children cover gets no event for that.
     if (watched->isWindowType())
     {
-        if (event->type() == QEvent::Expose && !mFrameExtents)
-            QMetaObject::invokeMethod(this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Expose)
+            NoteExposure();
         return false;
     }
 

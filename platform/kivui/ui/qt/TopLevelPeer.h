@@ -40,6 +40,7 @@ public:
     void SetPlacement(ui::WindowPlacement const& placement) override;
     void SetMinimized(bool minimized) override;
     bool IsMaximized() const override;
+    bool IsSettling() const override { return mSettling; }
     void Activate() override;
     void SetTransparentForInput(bool transparent) override;
     void SetGrab(bool grab) override;
@@ -53,6 +54,8 @@ private:
     void LearnFrameExtents();
     void PlaceOuter(QRect const& geometry);
     void ReportGeometry();
+    void NoteExposure();
+    void EndSettling();
     void NoteUserResize();
     void ShowAsWanted();
     void SendToNode(ui::OS_Event event);
@@ -63,12 +66,16 @@ private:
     std::optional<QMargins> mFrameExtents;
     /// What was asked for while the frame's size was still a guess.
     std::optional<RectT<int>> mWantedStructure;
+    /// The same, once it has been applied with a frame that may yet change.
+    std::optional<RectT<int>> mProvisionalStructure;
     RectT<int> mNormalRect;
     /// A window manager may resize a window before it says that it has maximized it.
     RectT<int> mPreviousNormalRect;
     QSize mRequestedSize;
     std::optional<ui::UI_NodeManager::NotifyUserResizing> mUserResize;
     ui::Timer mUserResizeEnd;
+    ui::Timer mSettlingEnd;
+    bool mSettling = false;
     bool mWantsVisible = false;
     bool mPlacing = false;
 };

@@ -122,7 +122,8 @@ void RestoreTopLevelFrame(TopLevelWindow& window, PropList const& list, TabPanel
     }
 
     layout.Layout(window.UI_GetLocalRect(), /*distribute=*/false, /*prepare=*/true, /*keepPositions=*/false);
-    bool const resized = window.UI_GetGlobalStructureRect().Size() != savedRect.Size();
+    bool const aboutToBeMaximized = window.UI_IsMaximized() && window.UI_IsSettling();
+    bool const resized = !aboutToBeMaximized && window.UI_GetGlobalStructureRect().Size() != savedRect.Size();
     if (resized || (placedByRect && options.forceRelayout))
         layout.Layout(window.UI_GetLocalRect(), /*distribute=*/true, /*prepare=*/true, /*keepPositions=*/false);
 
