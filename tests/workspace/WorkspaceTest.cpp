@@ -264,6 +264,27 @@ TEST_F(TrackerSlot, AHookThatThrowsAtTheEndOfADragIsReported)
     EXPECT_EQ(Arrangement(), "V([A] [C B])");
 }
 
+TEST_F(TrackerSlot, AHookThatThrowsAtTheStartOfADragLeavesNoTracker)
+{
+    Build("V([A B] [C])");
+    UI_NodeManager::Get().SetErrorHandler([](std::string const&) {});
+    workspace->onEvent = [](std::string const& event) {
+        if (event == "TabDragBegin B" || event == "SplitterDragBegin")
+            throw std::runtime_error("Refused");
+    };
+
+    for (auto const& point : {TabOf("B"), BarBetween("B", "C")})
+    {
+        mouse.PressAt(point);
+        EXPECT_FALSE(workspace->GetTracker());
+        mouse.Release();
+    }
+    EXPECT_THAT(workspace->events, testing::IsSupersetOf({"TabDragBegin B", "SplitterDragBegin"}));
+
+    mouse.Drag(TabOf("A"), ZoneOf("C", DropType::kTabs));
+    EXPECT_EQ(Arrangement(), "V([B] [C A])");
+}
+
 TEST_F(TrackerSlot, ClosingAWindowOrTheWorkspaceInMidDragCancelsTheDrag)
 {
     Build("[A B] | [C]");

@@ -109,12 +109,12 @@ void FitPass::Fit(Node const& node, RectT<int> const& rect, FitOptions const& op
         return;
 
     if (node.splitter)
-        FitSplitter(node, rect, options);
+        FitSplitterToRect(node, rect, options);
     else if (auto* const frame = dynamic_cast<Frame*>(node.element))
         mManager->LayoutFrame(frame, rect);
 }
 
-void FitPass::FitSplitter(Node const& node, RectT<int> const& rect, FitOptions const& options) const
+void FitPass::FitSplitterToRect(Node const& node, RectT<int> const& rect, FitOptions const& options) const
 {
     Splitter& splitter = *node.splitter;
     PerSide<int> const minimums = node.ChildMinimums();

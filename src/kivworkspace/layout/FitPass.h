@@ -22,7 +22,7 @@ public:
 
 private:
     bool CanContinue() const;
-    void FitSplitter(Node const& node, RectT<int> const& rect, FitOptions const& options) const;
+    void FitSplitterToRect(Node const& node, RectT<int> const& rect, FitOptions const& options) const;
     void PositionBar(Node const& node, FitOptions const& options, PerSide<FitOptions>& childOptions) const;
     bool ChildKeepsPositions(Splitter const& splitter, Side side) const;
 

@@ -111,6 +111,8 @@ void LayoutManager::SetRootFrame(Frame* frame, RectT<int> const& rect)
 void LayoutManager::AddFrame(Frame* relative, InsertionType type, Frame* newFrame)
 {
     newFrame->SetLayoutManager(this);
+
+    // A pass saves the bars by the side flags that it finds, so the first one is there to bring those up to date.
     PrepareTree();
     RestoreMaximizedFrame();
     PrepareTree();

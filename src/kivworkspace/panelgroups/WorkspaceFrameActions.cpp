@@ -3,6 +3,7 @@
 #include <kivworkspace/panelgroups/WorkspaceFrame.h>
 
 #include <kivworkspace/panelgroups/PanelMenu.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
@@ -18,19 +19,6 @@ namespace {
 
 /// Keeps a window that is undocked from a floating one from hiding it.
 constexpr PointT<int> kUndockOffset{20, 20};
-
-/// The rectangle with the group's greatest snap size, in the dimensions in which it has one.
-RectT<int> WithPreferredTabSize(RectT<int> rect, WorkspaceFrame const& frame)
-{
-    PointT<int> const snapSize = frame.GetLMFrame()->GetGreatestSnapSize();
-    PointT<int> tabSize = snapSize;
-    frame.ConvertFrameToTabSize(tabSize);
-    if (snapSize.x != 0)
-        rect.width = tabSize.x;
-    if (snapSize.y != 0)
-        rect.height = tabSize.y;
-    return rect;
-}
 
 } // namespace
 
@@ -216,7 +204,7 @@ void WorkspaceFrame::Undock(unsigned int index, bool wholeGroup)
         group->UpdateViewForStackedFrame();
     }
 
-    window->SetToGlobalTabSize(WithPreferredTabSize(panelRect, *group));
+    window->SetToGlobalTabSize(ResizedForSnapSize(panelRect, *group, group->GetLMFrame()->GetGreatestSnapSize()));
     if (!source->IsMain())
         window->UI_SetGlobalStructureRect(window->UI_GetGlobalStructureRect() + kUndockOffset);
     window->UI_Show(true);

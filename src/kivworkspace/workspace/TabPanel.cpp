@@ -1,6 +1,7 @@
 #include <kivworkspace/workspace/TabPanel.h>
 
 #include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivcore/proplist/PropList.h>
@@ -13,6 +14,14 @@ namespace kivworkspace::workspace {
 
 using namespace kivui::ui;
 using kivcore::proplist::PropList;
+
+namespace {
+
+constexpr int kDefaultMinimumPanelHeight = 1;
+constexpr int kDefaultMinimumPanelWidth = 10;
+constexpr int kDefaultPreferredPanelExtent = 100;
+
+} // namespace
 
 TabPanel::TabPanel(Workspace* workspace, WorkspaceFrameBase* frame, bool wantsFocus, std::string tabType,
                    std::u16string const& name, OS_EventFunction eventFunction, bool createWindow, bool keptFlag)
@@ -111,7 +120,7 @@ bool TabPanel::SaveStateWhenObliterated() const
 
 void TabPanel::SaveStateData(PropList* list)
 {
-    if (auto const* frame = dynamic_cast<WorkspaceFrame const*>(GetFrame()))
+    if (WorkspaceFrame const* frame = TabbedFrameOf(this))
         list->SetValue(kFrameViewFlagsKey, static_cast<int>(frame->GetStackedViewState().GetValue()));
     DoSaveStateData(list);
 }
@@ -135,16 +144,17 @@ int TabPanel::GetDimension(TabPanelDimension dimension) const
 {
     switch (dimension)
     {
-    case TabPanelDimension::kMinimumHeight:
     case TabPanelDimension::kHeightIsResizable:
         return 1;
+    case TabPanelDimension::kMinimumHeight:
+        return kDefaultMinimumPanelHeight;
     case TabPanelDimension::kMinimumWidth:
-        return 10;
+        return kDefaultMinimumPanelWidth;
     case TabPanelDimension::kMaximumHeight:
     case TabPanelDimension::kMaximumWidth:
         return std::numeric_limits<int>::max();
     default:
-        return 100;
+        return kDefaultPreferredPanelExtent;
     }
 }
 
@@ -202,7 +212,7 @@ bool TabPanel::IsContentVisible() const
 
 bool TabPanel::IsFrontmost() const
 {
-    auto const* tabbed = dynamic_cast<WorkspaceFrame const*>(GetFrame());
+    WorkspaceFrame const* tabbed = TabbedFrameOf(this);
     if (!tabbed)
         return GetFrame() != nullptr;
 

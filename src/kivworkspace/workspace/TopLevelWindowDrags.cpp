@@ -128,16 +128,13 @@ void TopLevelWindow::CalculateDropZoneExclusionsForEdges(RectT<int> const& frame
                               GetNarrowEdgeRect(DropType::kLeft).Right() - frameRect.Left(),
                               frameRect.Bottom() - GetNarrowEdgeRect(DropType::kBottom).Top(),
                               frameRect.Right() - GetNarrowEdgeRect(DropType::kRight).Left()})
-        exclusions.push_back(std::max(overlap - 1, 0));
+        exclusions.push_back(std::max(overlap - DropZoneOverlayWindow::kInset, 0));
 }
 
 /// Docking all that a window holds at its own edge would change nothing.
 bool TopLevelWindow::OffersEdgesTo(TabDragger const& dragger) const
 {
-    WorkspaceFrame const* source = dragger.GetDragFrame();
-    if (!source || source->GetTopLevelWindow() != this || GetFrameCount() > 1)
-        return true;
-    return !dragger.IsWholeFrame() && source->GetTabCount() > 1;
+    return !dragger.EmptiesWindow(*this);
 }
 
 DropZoneOverlayWindow* TopLevelWindow::CreateDropZoneOverlay(TabDragger* dragger, PointT<int> const& point,

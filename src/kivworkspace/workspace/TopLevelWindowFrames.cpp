@@ -4,6 +4,7 @@
 
 #include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/Workspace.h>
 
@@ -26,6 +27,9 @@ namespace {
 // A group gets its real size when it is placed.
 constexpr RectT<int> kEmptyFrameRect(0, 0, 100, 100);
 constexpr RectT<int> kFilledFrameRect(0, 0, 1, 1);
+
+/// A group's outermost pixels do not count as lying in it.
+constexpr int kFrameHitInset = 1;
 
 /// Where a would-be root goes in a window that has one already.
 constexpr auto kBesideRoot = InsertionType::kRight;
@@ -141,18 +145,8 @@ intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(std::string const&
 void TopLevelWindow::SizeToPreferred(WorkspaceFrame& frame, TabPanel& panel)
 {
     PointT<int> const snap = frame.GetLMFrame()->GetGreatestSnapSize();
-    if (snap == PointT<int>())
-        return;
-
-    PointT<int> size = snap;
-    frame.ConvertFrameToTabSize(size);
-
-    RectT<int> target = panel.UI_GetGlobalRect();
-    if (snap.x != 0)
-        target.width = size.x;
-    if (snap.y != 0)
-        target.height = size.y;
-    SetToGlobalTabSize(target);
+    if (snap != PointT<int>())
+        SetToGlobalTabSize(ResizedForSnapSize(panel.UI_GetGlobalRect(), frame, snap));
 }
 
 intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(intrusive_ptr<TabPanel> tab, bool show)
@@ -336,8 +330,8 @@ WorkspaceFrame* TopLevelWindow::GetFrameFromPos(PointT<int> const& screenPoint) 
 {
     for (auto const& frame : GetFrames())
     {
-        if (frame->IsFrameShown() &&
-            frame->UI_LocalToGlobal(frame->GetFrameRect()).Deflated(1, 1).Contains(screenPoint))
+        RectT<int> const rect = frame->UI_LocalToGlobal(frame->GetFrameRect());
+        if (frame->IsFrameShown() && rect.Deflated(kFrameHitInset, kFrameHitInset).Contains(screenPoint))
             return frame.get();
     }
     return nullptr;
@@ -355,7 +349,8 @@ TabPanel* TopLevelWindow::GetLastTouchedTabPanel() const
     for (auto const& frame : GetFrames())
     {
         TabPanel* panel = frame->GetFrontTabPanel();
-        if (panel && panel->GetTimeStamp() >= (last ? last->GetTimeStamp() : 1))
+        bool const wasTouched = panel && panel->GetTimeStamp() != 0;
+        if (wasTouched && (!last || panel->GetTimeStamp() >= last->GetTimeStamp()))
             last = panel;
     }
     return last;

@@ -2,7 +2,7 @@
 
 #include <kivworkspace/workspace/Workspace.h>
 
-#include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/savedworkspaces/WindowReanimateData.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
@@ -20,11 +20,6 @@ using kivcore::utility::ScopedValue;
 using kivcore::utility::ScopeExit;
 
 namespace {
-
-WorkspaceFrame* TabbedFrameOf(TabPanel const* panel)
-{
-    return panel ? dynamic_cast<WorkspaceFrame*>(panel->GetFrame()) : nullptr;
-}
 
 TopLevelWindow* MainWindowForNewTabs(Workspace const& workspace)
 {

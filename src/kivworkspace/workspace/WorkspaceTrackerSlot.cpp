@@ -106,10 +106,15 @@ void Workspace::CallTracker(Call const& call)
 
 bool Workspace::BeginTracker(PointT<int> const& screenPoint)
 {
-    bool done = true;
-    CallTracker([&](OS_Tracker& tracker) { tracker.Begin(screenPoint, &done); });
-    if (done)
-        ReleaseTracker(/*cancel=*/false);
+    {
+        // A tracker whose start raises has no capture, so no release would ever reach it.
+        bool done = true;
+        kivcore::utility::ScopeExit const releaseUnlessStarted([&] {
+            if (done)
+                ReleaseTracker(/*cancel=*/false);
+        });
+        CallTracker([&](OS_Tracker& tracker) { tracker.Begin(screenPoint, &done); });
+    }
     return mTracker != nullptr;
 }
 

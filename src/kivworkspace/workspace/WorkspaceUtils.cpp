@@ -1,6 +1,6 @@
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
-#include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
@@ -41,11 +41,6 @@ public:
 private:
     Workspace& mWorkspace;
 };
-
-WorkspaceFrame* TabbedFrameOf(TabPanel const& panel)
-{
-    return dynamic_cast<WorkspaceFrame*>(panel.GetFrame());
-}
 
 void AppendTabs(TopLevelWindow const& window, TabList& tabs)
 {
@@ -109,7 +104,7 @@ bool Visit(Workspace const& workspace, Visitor& visitor)
 {
     auto const lock = LockTabs();
     return std::ranges::all_of(TabsOf(workspace), [&](auto const& panel) {
-        bool const closedMeanwhile = !TabbedFrameOf(*panel);
+        bool const closedMeanwhile = !TabbedFrameOf(panel.get());
         return closedMeanwhile || visitor.Visit(panel.get());
     });
 }
@@ -300,7 +295,7 @@ OS_Window* GetTouchModalDialogParentNode()
 
 bool TabIsShownInTLW(TopLevelWindow const& window, TabPanel const& panel, bool& frontmost, bool considerMaximized)
 {
-    WorkspaceFrame const* frame = TabbedFrameOf(panel);
+    WorkspaceFrame const* frame = TabbedFrameOf(&panel);
     bool const shown = frame && frame->GetTopLevelWindow() == &window && window.GetLayoutManager() &&
                        !(considerMaximized && WindowThatCovers(*frame));
     frontmost = shown && frame->GetFrontTabPanel() == &panel;
@@ -336,7 +331,7 @@ void ToggleTabState(Workspace& workspace, std::string const& tabType, bool focus
         return;
     }
 
-    WorkspaceFrame& frame = *TabbedFrameOf(*panel);
+    WorkspaceFrame& frame = *TabbedFrameOf(panel);
     TopLevelWindow* covering = WindowThatCovers(frame);
     if (!covering)
         return ToggleOpenTab(workspace, frame, *panel, focusFirst);
@@ -353,7 +348,7 @@ void ToggleTabState(Workspace& workspace, intrusive_ptr<TabPanel> const& panel, 
     if (!panel)
         return;
 
-    if (WorkspaceFrame* frame = TabbedFrameOf(*panel))
+    if (WorkspaceFrame* frame = TabbedFrameOf(panel.get()))
     {
         if (TopLevelWindow* covering = WindowThatCovers(*frame))
             return covering->RestoreMaximizedFrame();
@@ -383,7 +378,7 @@ void ToggleToolbarTabState(Workspace& workspace, std::string const& tabType)
     for (auto const& window : workspace.GetTopLevelWindows())
     {
         if (TabPanel* panel = FindFirstTabOfTypeInWindow(*window, tabType))
-            return ToggleOpenTab(workspace, *TabbedFrameOf(*panel), *panel, /*focusFirst=*/false);
+            return ToggleOpenTab(workspace, *TabbedFrameOf(panel), *panel, /*focusFirst=*/false);
         if (ReanimateInWindow(*window, tabType))
             return;
     }
@@ -423,7 +418,7 @@ void CloseTab(Workspace& workspace, intrusive_ptr<TabPanel> const& panel)
 {
     NoPanelCreation const assertion(workspace);
     auto const lock = LockTabs();
-    if (WorkspaceFrame* frame = panel ? TabbedFrameOf(*panel) : nullptr)
+    if (WorkspaceFrame* frame = TabbedFrameOf(panel.get()))
         workspace.RemoveTab(frame, panel.get(), /*cacheData=*/true, /*allowObliterate=*/true);
 }
 

@@ -95,7 +95,8 @@ void DropZoneOverlayWindow::UI_Draw(quelm::Quelm* drawer) const
             drawer->StrokePath(path, kOutlinePen);
     }
 
-    drawer->FillPath(active, single ? kEdgeFill : mActiveDropZone == DropType::kTabWell ? kTabWellFill : kZoneFill);
+    ColorRGBA const groupFill = mActiveDropZone == DropType::kTabWell ? kTabWellFill : kZoneFill;
+    drawer->FillPath(active, single ? kEdgeFill : groupFill);
     drawer->StrokePath(active, kOutlinePen);
 }
 
@@ -106,7 +107,7 @@ EdgeDropZoneOverlayWindow::EdgeDropZoneOverlayWindow(TopLevelWindow* window, Tab
     : DropZoneOverlayWindow(window, window, dragger, point, rect, viewOnly)
 {
     UI_SetNodeID("EdgeDropZoneOverlayWindow");
-    mGlobalRect.Inset(1);
+    mGlobalRect.Inset(kInset);
     mZones.emplace_back(window->GetLayoutManager(), polygon, type, nullptr);
     mOutline = {rect.Origin(), {rect.Right(), rect.y}, {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}};
     mActiveDropZone = type;
@@ -122,7 +123,7 @@ FrameDropZoneOverlayWindow::FrameDropZoneOverlayWindow(TabDragger* dragger, Poin
     UI_SetNodeID("FrameDropZoneOverlayWindow");
     mZones = frame->GetTopLevelWindow()->GetLayoutManager()->GetDropZones(frame->GetLMFrame(), rect, exclusions);
 
-    auto const margin = [&](InsertionType side) { return 1 + exclusions.at(static_cast<std::size_t>(side)); };
+    auto const margin = [&](InsertionType side) { return kInset + exclusions.at(static_cast<std::size_t>(side)); };
     mGlobalRect = RectT<int>::FromEdges(rect.x + margin(InsertionType::kLeft), rect.y + margin(InsertionType::kTop),
                                         rect.Right() - margin(InsertionType::kRight),
                                         rect.Bottom() - margin(InsertionType::kBottom));

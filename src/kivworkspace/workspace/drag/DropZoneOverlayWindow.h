@@ -17,6 +17,9 @@ KIVWORKSPACE_API bool PolygonContainsPoint(PointT<int> const& point, std::vector
 class KIVWORKSPACE_API DropZoneOverlayWindow : public OverlayWindow
 {
 public:
+    /// The outermost pixels of an overlay leave the pointer to whatever lies beside it.
+    static constexpr int kInset = 1;
+
     DropZoneOverlayWindow(TopLevelWindow* window, kivui::ui::OS_Window* shapeSource, TabDragger* dragger,
                           PointT<int> const& point, RectT<int> const& globalRect, bool viewOnly);
 

@@ -1,6 +1,6 @@
 #include <kivworkspace/workspace/drag/TabDragger.h>
 
-#include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrameUtils.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
@@ -23,20 +23,12 @@ constexpr float kOverlayOpacity = 0.15f;
 RectT<int> MeasureDragRect(WorkspaceFrame const& frame, unsigned int tabIndex)
 {
     TabPanel const* const panel = frame.GetTabPanel(tabIndex);
-    RectT<int> rect = panel ? panel->UI_LocalToGlobal(panel->UI_GetLocalRect(false)) : RectT<int>();
+    RectT<int> const rect = panel ? panel->UI_GetGlobalRect() : RectT<int>();
 
     TopLevelWindow const* const window = frame.GetTopLevelWindow();
     if (!window || window->GetFrameCount() < 2)
         return rect;
-
-    PointT<int> const snapSize = frame.GetLMFrame()->GetNearestSnapSize();
-    PointT<int> tabSize = snapSize;
-    frame.ConvertFrameToTabSize(tabSize);
-    if (snapSize.x != 0)
-        rect.width = tabSize.x;
-    if (snapSize.y != 0)
-        rect.height = tabSize.y;
-    return rect;
+    return ResizedForSnapSize(rect, frame, frame.GetLMFrame()->GetNearestSnapSize());
 }
 
 } // namespace
@@ -279,7 +271,8 @@ bool TabDragger::EmptiesDragFrame() const
 
 bool TabDragger::EmptiesWindow(TopLevelWindow const& window) const
 {
-    return mDragFrame->GetTopLevelWindow() == &window && window.GetFrameCount() == 1 && EmptiesDragFrame();
+    return mDragFrame && mDragFrame->GetTopLevelWindow() == &window && window.GetFrameCount() == 1 &&
+           EmptiesDragFrame();
 }
 
 bool TabDragger::OwnsWholeFloatingWindow() const

@@ -28,9 +28,8 @@ public:
     void RemoveFrame(TopLevelWindow* window, intrusive_ptr<OS_WorkspaceFrame>& frame) override;
     void RemoveWindow(TopLevelWindow* window) override;
 
-    /// The group that holds the dragged tab now.
-    WorkspaceFrame* GetDragFrame() const { return mDragFrame.get(); }
-    bool IsWholeFrame() const { return mWholeFrame; }
+    /// Whether what is dragged is all that the window's tree holds.
+    bool EmptiesWindow(TopLevelWindow const& window) const;
     /// The group under the pointer, or null.
     intrusive_ptr<WorkspaceFrame> GetDropTargetFrame() const;
 
@@ -56,7 +55,6 @@ private:
     void FollowPointer();
 
     bool EmptiesDragFrame() const;
-    bool EmptiesWindow(TopLevelWindow const& window) const;
     bool OwnsWholeFloatingWindow() const;
     bool TargetsEmptyMainWindow() const;
     static bool IsNoDockHeld(Key key);
@@ -78,6 +76,7 @@ private:
     void DockInto(WorkspaceFrame& target, TabList const& tabs, unsigned int index);
 
     Workspace* mWorkspace;
+    /// The group that holds the dragged tab now.
     intrusive_ptr<WorkspaceFrame> mDragFrame;
     intrusive_ptr<TopLevelWindow> mDragWindow;
     /// Set in place of the drag frame once the tab has become a border element.

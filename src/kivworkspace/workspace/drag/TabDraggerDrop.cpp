@@ -1,5 +1,6 @@
 #include <kivworkspace/workspace/drag/TabDragger.h>
 
+#include <kivworkspace/layout/ScopedRedrawSuspension.h>
 #include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
@@ -7,7 +8,6 @@
 #include <kivworkspace/workspace/WorkspaceBorderElement.h>
 #include <kivworkspace/workspace/drag/DropZoneOverlayWindow.h>
 
-#include <kivcore/utility/ScopeExit.h>
 #include <kivui/controls/UI_TabWell.h>
 
 namespace kivworkspace::workspace {
@@ -128,9 +128,7 @@ void TabDragger::CommitDrop()
     if (mActiveDropType == DropType::kTabWell)
         target->GetTabInsertIndexFromPos(mCurrentPoint, &index);
 
-    window->SuspendRedraws(true);
-    kivcore::utility::ScopeExit const resumeRedraws([&] { window->SuspendRedraws(false); });
-
+    ScopedRedrawSuspension const oneRepaint(*window);
     TabList tabs = TakeOutOfSource();
     if (IsSideDrop(mActiveDropType))
         DockBeside(*window, target.get(), tabs);

@@ -30,6 +30,10 @@ enum ShowCommand : std::uint32_t
     kShowMaximized = 3
 };
 
+/// A position is stored as x and y, a rectangle as left, top, right and bottom.
+constexpr std::size_t kNumbersInPosition = 2;
+constexpr std::size_t kNumbersInRect = 4;
+
 /// The window manager alone decides where a minimized or maximized window lies.
 constexpr std::int32_t kNoPosition = -1;
 
@@ -56,8 +60,9 @@ bool HoldsNumbers(PropList const& list, char const* key, std::size_t count)
 std::optional<WindowPlacement> ReadPlacement(PropList const& list)
 {
     auto const command = ReadShowCommand(list);
-    if (!command || !HoldsNumbers(list, kMinimizedPositionKey, 2) || !HoldsNumbers(list, kMaximizedPositionKey, 2) ||
-        !HoldsNumbers(list, kNormalRectKey, 4))
+    if (!command || !HoldsNumbers(list, kMinimizedPositionKey, kNumbersInPosition) ||
+        !HoldsNumbers(list, kMaximizedPositionKey, kNumbersInPosition) ||
+        !HoldsNumbers(list, kNormalRectKey, kNumbersInRect))
         return std::nullopt;
 
     auto const& edges = *list.Find<std::vector<std::int32_t>>(kNormalRectKey);
@@ -125,9 +130,10 @@ void OS_TopLevelWindow::SaveWindowStateData(PropList& list) const
     RectT<int> rect;
     if (UI_HasOSWindow())
     {
-        command = UI_IsMinimized()                         ? kShowMinimized
-                  : UI_IsMaximized() || AwaitsMaximizing() ? kShowMaximized
-                                                           : kShowNormal;
+        if (UI_IsMinimized())
+            command = kShowMinimized;
+        else
+            command = UI_IsMaximized() || AwaitsMaximizing() ? kShowMaximized : kShowNormal;
         position = kNoPosition;
         rect = UI_GetPlacement().normalRect;
     }
