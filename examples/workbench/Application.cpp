@@ -8,6 +8,7 @@
 #include "StatusBar.h"
 #include "SwitcherData.h"
 #include "TouchControls.h"
+#include "ToolBar.h"
 #include "WindowCommands.h"
 #include "WorkspaceMenu.h"
 #include "Workspaces.h"
@@ -62,6 +63,7 @@ void Application::AddFeatures()
     Add<WorkspaceMenu>();
     Add<SwitcherData>();
     Add<WindowCommands>();
+    Add<ToolBar>();
     Add<StatusBar>();
     Add<DocumentPanels>();
     Add<LibraryPanels>();

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "StatusBar.h"
+#include "ToolBar.h"
 #include "panels/DocumentPanels.h"
 
 #include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
@@ -95,7 +96,7 @@ struct Stage
     Builder& builder;
     RectT<int> mainRect;
 
-    void SetMainWindow(Element root) const { builder.AddWindow(std::move(root), mainRect, /*topBarTabType=*/{}); }
+    void SetMainWindow(Element root) const { builder.AddWindow(std::move(root), mainRect, kToolBar); }
 
     /// Near the main window's right edge.
     void AddFloatingWindow(Element root, int width, int height) const

@@ -15,7 +15,11 @@ void UI_StaticImage::UI_Draw(quelm::Quelm* drawing) const
 
     UI_PictureSupplyMessage message(*this, GetControlState() & ControlState::kDisabled);
     mSupply(&message);
-    message.Draw(drawing, UI_GetLocalRectF());
+
+    RectT<float> rect = UI_GetLocalRectF();
+    if (mTopAligned && message.GetImage())
+        rect.height = std::min(rect.height, message.GetImage()->GetSize().y);
+    message.Draw(drawing, rect);
 }
 
 } // namespace kivui::controls

@@ -11,11 +11,14 @@ public:
     explicit UI_StaticImage(PictureSupplyFunction function = {}) : mSupply(std::move(function)) {}
 
     void SetImageSupplyFunction(PictureSupplyFunction function);
+    /// Puts the picture at the top of the rectangle, and not halfway down.
+    void SetTopAligned(bool topAligned) { mTopAligned = topAligned; }
 
     void UI_Draw(quelm::Quelm* drawing) const override;
 
 private:
     PictureSupplyFunction mSupply;
+    bool mTopAligned = false;
 };
 
 } // namespace kivui::controls

@@ -44,7 +44,7 @@ constexpr Definition kDefinitions[] = {
     {kV4Text, kInk, 0xcfcfcf, 0x2b2b2b},
     {kV4ContentBackground, kSurface, 0x353535, 0xe2e2e2},
     {kV4TreeBackground, kSurface, 0x292929, 0xf7f7f7},
-    {kV4MenuHighlight, kSurface, 0x6b5428, 0xf2d59b},
+    {kV4MenuHighlight, kSurface, 0x5a5a5a, 0xd4d4d4},
     {kV4FieldBackground, kSurface, 0x292929, 0xf7f7f7},
     {kV4Control, kSurface, 0x4a4a4a, 0xefefef},
     {kV4ControlHot, kSurface, 0x575757, 0xfafafa},

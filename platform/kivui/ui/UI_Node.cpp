@@ -233,7 +233,11 @@ void UI_Node::UI_SetScalesContentOnly(bool contentOnly)
 
 void NativePeer::ReportRect(UI_Node& node, RectT<int> const& rect)
 {
+    auto const held = HoldNode(&node);
+    bool const moved = ToFloatPoint(rect.Origin()) != node.mRect.Origin();
     node.Replace(ToFloatRect(rect), node.mMatrix, node.mScalesContentOnly, /*movePeer=*/false);
+    if (moved)
+        node.UI_DispatchNodeChange(NodeChange::kMoved);
 }
 
 void UI_Node::Replace(RectT<float> const& rect, Matrix const& matrix, bool contentOnly, bool movePeer)

@@ -4,10 +4,13 @@
 #include <kivworkspace/panelgroups/WorkspaceFrameBase.h>
 #include <kivworkspace/skins/core/SkinSingleton.h>
 #include <kivworkspace/skins/v4/V4LayoutManagerSkin.h>
+#include <kivworkspace/skins/v4/V4ToolSkins.h>
 #include <kivworkspace/skins/v4/V4WorkspaceFrameSkin.h>
 #include <kivworkspace/skins/v5/V5WorkspaceFrameSkin.h>
 #include <kivworkspace/skins/v5/V5WorkspaceSwitcherSkins.h>
 #include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
+#include <kivworkspace/tools/ToolPopupMenu.h>
+#include <kivworkspace/tools/ToolsTab.h>
 
 #include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_TabWellOverflowPopup.h>
@@ -49,6 +52,8 @@ SkinMap BuildV4BaseSkinMap()
     SkinMap map;
     Add<workspace::LayoutManager, v4::V4LayoutManagerSkin>(map);
     Add<workspace::WorkspaceFrameBase, v4::V4WorkspaceFrameSkin>(map);
+    Add<sharedui::ToolPopupMenu, v4::V4ToolPopupMenuSkin>(map);
+    Add<sharedui::ToolsTab, v4::V4ToolsTabSkin>(map);
     Add<sharedui::WorkspaceSwitcherBar, v4::V4WorkspaceSwitcherBarSkin>(map);
     return map;
 }
