@@ -2,7 +2,6 @@
 
 #include <workbench/Workspaces.h>
 
-
 #include <kivcore/filesupport/File.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivui/dialogs/UI_MessageBox.h>
@@ -27,8 +26,8 @@ protected:
         SettleDesktop();
     }
 
-    /// Answers what the application says as it starts.
-    std::u16string Start()
+    /// Unlike `Start`, leaves the window where the application puts it. Answers what the application says meanwhile.
+    std::u16string Relaunch()
     {
         std::u16string said;
         kivui::dialogs::ScopedMessageBoxResponder const responder([&](UI_MessageBox& box) {
@@ -65,7 +64,7 @@ TEST_F(WorkbenchRestart, ComesBackAsItWasLeft)
     std::vector const rects{RectOf("Sketch"), RectOf("History"), RectOf("Palette")};
 
     application.reset();
-    EXPECT_THAT(Start(), testing::IsEmpty());
+    EXPECT_THAT(Relaunch(), testing::IsEmpty());
 
     EXPECT_EQ(GetManager().GetCurrentWorkspace(), u"Sketching");
     EXPECT_EQ(Arrangement(), arrangement);
@@ -88,7 +87,7 @@ TEST_F(WorkbenchRestart, AMaximizedWindowComesBackWithItsBarsInPlace)
     RectT<int> const palette = RectOf("Palette");
 
     application.reset();
-    Start();
+    Relaunch();
 
     EXPECT_TRUE(WaitUntil([&] { return !MainWindow().UI_IsSettling(); }));
     EXPECT_TRUE(MainWindow().UI_IsMaximized());
@@ -110,12 +109,12 @@ TEST_F(WorkbenchRestart, AnUnreadableLastWorkspaceIsReportedAndItsFileKept)
             content.resize(content.size() / 2);
         file.WriteAtomically(content);
 
-        EXPECT_NE(Start().find(u"“Writing” could not be read"), std::u16string::npos);
+        EXPECT_NE(Relaunch().find(u"“Writing” could not be read"), std::u16string::npos);
         EXPECT_EQ(GetManager().GetCurrentWorkspace(), u"Essentials");
         EXPECT_THAT(Arrangement(), testing::HasSubstr("[Sketch]"));
 
         application.reset();
-        EXPECT_THAT(Start(), testing::IsEmpty());
+        EXPECT_THAT(Relaunch(), testing::IsEmpty());
         EXPECT_EQ(file.ReadAll(), content);
     }
 }

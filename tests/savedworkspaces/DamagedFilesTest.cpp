@@ -2,6 +2,8 @@
 
 #include <kivcore/utility/Strings.h>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <random>
 
 namespace test {
@@ -64,7 +66,8 @@ private:
             return;
         case 3:
             if (std::size_t const list = text.find("<prop.list>", at); list != text.npos)
-                text.insert(list, Repeat("<prop.list><key>Sub1</key>", 3000) + "<true/>" + Repeat("</prop.list>", 3000) + "<key>Deep</key>");
+                text.insert(list, Repeat("<prop.list><key>Sub1</key>", 3000) + "<true/>" +
+                                      Repeat("</prop.list>", 3000) + "<key>Deep</key>");
             return;
         default:
             if (std::size_t const digit = text.find_first_of("0123456789", at); digit != text.npos)
@@ -236,12 +239,18 @@ TEST_P(DamagedFiles, SettingsNeverHideAWorkspaceFileOrLeadOutOfTheFolders)
     Create(u"Mine", "[X]");
     Visit(u"One");
     Visit(u"Shipped");
+
+    // The settings hold times and paths, which must not change what a seed does.
+    for (fs::directory_entry const& entry : fs::recursive_directory_iterator(prefs.parent_path()))
+        fs::last_write_time(entry,
+                            std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(1500000000)));
     manager->FlushManagerSettings();
-    PropList const valid = Parse(ReadFile(settingsFile));
+    std::string const root = prefs.parent_path();
+    PropList const valid = Parse(boost::replace_all_copy(ReadFile(settingsFile), root, "/@"));
     std::vector const files{FileOf(u"Mine"), FileOf(u"One"), FileOf(u"Shipped")};
 
     ForEachSeed(250, [&](Mutator& mutator) {
-        WriteFile(settingsFile, mutator.Damage(valid));
+        WriteFile(settingsFile, boost::replace_all_copy(mutator.Damage(valid), "/@", root));
         ReopenManager();
         manager->ApplyDefaultMainWindowSize();
 
