@@ -206,5 +206,24 @@ TEST_F(BorderBar, ABorderPanelIsAsLargeAsItsChild)
     content->UI_SetLocalRect({0, 0, 10, 50});
 }
 
+TEST_F(BorderBar, AMinimizedBorderPanelLeavesItsHandleToExpandItBy)
+{
+    struct FoldingPanel : kivworkspace::sharedui::WorkspaceBorderPanel
+    {
+        using WorkspaceBorderPanel::WorkspaceBorderPanel;
+        bool IsResizeable() const override { return true; }
+    };
+    auto const panel =
+        MakeRef<FoldingPanel>(workspace.get(), &GroupOf("A"), /*wantsFocus=*/false, "Folding", u"Folding");
+    panel->SetSnapSize({400, kPanelHeight});
+    MainWindow().SetStaticElement(panel, InsertionType::kTop, /*relayout=*/true);
+
+    Bar().SetIsMinimized(true);
+    ASSERT_TRUE(Bar().GetResizeHandle()->UI_IsVisible());
+    mouse.Click(CenterOf(*Bar().GetResizeHandle()));
+    EXPECT_TRUE(panel->UI_IsVisible());
+    EXPECT_EQ(TopHeight(), kExpandedHeight);
+}
+
 } // namespace
 } // namespace test

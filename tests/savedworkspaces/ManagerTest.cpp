@@ -295,6 +295,34 @@ TEST_F(Lifecycle, AddedDataIsStoredAtOnce)
     EXPECT_EQ(Arrangement(), "V([X] [Y])");
 }
 
+TEST_F(Lifecycle, AManagerThatCannotRenameStillAdds)
+{
+    struct ScreenOnlyManager : Manager
+    {
+        using Manager::Manager;
+
+        bool DoRenameWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry, PropList& data) override
+        {
+            return ManagerBase::DoRenameWorkspace(name, entry, data);
+        }
+    };
+    manager = std::make_unique<ScreenOnlyManager>(*workspace, userFolder.u16string(),
+                                                  (prefs / "ArchivedWorkspaces").u16string(), settingsFile.u16string(),
+                                                  &builtIns, /*sizeMainFrame=*/false);
+    manager->Initialize();
+    Arrange("V([X] [Y])");
+    PropList const data = Save();
+    Arrange("[Z]");
+
+    EXPECT_TRUE(manager->AddWorkspace(u"New", data, /*overwrite=*/false));
+    EXPECT_THAT([&] { manager->RenameWorkspace(u"New", u"Newer"); }, Raises(kCannotRename));
+
+    ReopenManager();
+    EXPECT_EQ(Visit(u"New"), "V([X] [Y])");
+    manager->RevertWorkspace(u"New");
+    EXPECT_EQ(Arrangement(), "V([X] [Y])");
+}
+
 TEST_F(Lifecycle, ReplacingMakesTheArrangementTheOneToRevertTo)
 {
     Create(u"Mine", "[X]");

@@ -1,6 +1,7 @@
 #include "support/docking/DockingTest.h"
 
 #include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
+#include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 #include <kivworkspace/panels/WorkspaceBorderPanel.h>
 #include <kivworkspace/savedworkspaces/LayoutData.h>
 #include <kivworkspace/workspace/touch/TouchTopLevelWindow.h>
@@ -57,7 +58,8 @@ protected:
     /// A shown container of 200 x 100, frame included.
     intrusive_ptr<UI_TouchContainer> Open(InsertionType side, signed char flags = 0, std::u16string name = u"Box") const
     {
-        auto const made = Window().CreateTouchContainer({.flags = flags, .borderWidth = 2, .name = std::move(name), .insertionType = side});
+        auto const made = Window().CreateTouchContainer(
+            {.flags = flags, .borderWidth = 2, .name = std::move(name), .insertionType = side});
         made->GetClientContainer()->ChildPushBack(ShownView({0, 0, 196, 96}));
         made->DisplayContainer(true, nullptr);
         made->Relayout();
@@ -215,7 +217,8 @@ TEST_F(TouchWindow, ContainersMoveToAnotherWindowWithTheirBarsAndPopups)
     auto const pinned = Open(InsertionType::kLeft, kPinned, u"Pinned");
     auto const floating = Open(InsertionType::kRight, 0, u"Floating");
     RectT<int> const rect(100, 200, 600, 500);
-    auto const other = MakeRef<TouchTopLevelWindow>(workspace.get(), /*interim=*/false, &rect, nullptr, /*mainTouch=*/false, /*constructNow=*/true);
+    auto const other = MakeRef<TouchTopLevelWindow>(workspace.get(), /*interim=*/false, &rect, nullptr,
+                                                    /*mainTouch=*/false, /*constructNow=*/true);
     workspace->ChildPushBack(other);
     other->UI_Show(true);
 
@@ -235,6 +238,23 @@ TEST_F(TouchWindow, ContainersMoveToAnotherWindowWithTheirBarsAndPopups)
     EXPECT_EQ(RectOf("A").x, kMainRect.x);
 }
 
+TEST_F(TouchWindow, UndockingOneOfSeveralBarsOnASideLeavesTheOthers)
+{
+    Build("[A]");
+    for (char const* const type : {"S", "T"})
+    {
+        Register(type, {.snapSizes = {{300, 30}}, .borderElement = true, .rippable = true});
+        Window().SetStaticElement(type, InsertionType::kTop, /*relayout=*/true);
+    }
+    TabPanel const* const inner = Window().SetStaticElement("S", InsertionType::kTop, /*relayout=*/true);
+    EXPECT_EQ(RectOf("A").y, kMainRect.y + 90);
+
+    dynamic_cast<TablessWorkspaceFrame&>(*inner->GetFrame()).Undock({}, /*startDrag=*/false);
+    EXPECT_FALSE(inner->GetFrame()->GetTopLevelWindow()->IsMain());
+    EXPECT_EQ(RectOf("A").y, kMainRect.y + 60);
+    EXPECT_EQ(Window().GetStaticElement(InsertionType::kTop)->GetTabType(), "S");
+}
+
 TEST_F(TouchWindow, PinnedContainersStayThroughAWorkspaceSwitch)
 {
     Register("S", {.snapSizes = {{30, 30}}, .borderElement = true});
@@ -246,7 +266,8 @@ TEST_F(TouchWindow, PinnedContainersStayThroughAWorkspaceSwitch)
     Close("B");
 
     for (int i = 0; i < 2; ++i)
-        RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true, /*forceRelayout=*/true);
+        RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
+                         /*forceRelayout=*/true);
     EXPECT_EQ(Arrangement(), "V([A] [B])");
     EXPECT_TRUE(pinned->UI_IsVisible());
     EXPECT_EQ(Window().GetStaticElement(InsertionType::kBottom)->GetTabType(), "S");
@@ -262,7 +283,8 @@ TEST_F(TouchWindow, AFingerGrabsASplitterFromFurtherAwayThanAPen)
         bool grabs;
     };
     // The gap is 4 pixels wide; a pen reaches 3 pixels beyond it and a finger 4.
-    for (auto const& [pointer, distance, grabs] : {Case{&pen, 4, true}, Case{&pen, 6, false}, Case{&finger, 5, true}, Case{&finger, 7, false}})
+    for (auto const& [pointer, distance, grabs] :
+         {Case{&pen, 4, true}, Case{&pen, 6, false}, Case{&finger, 5, true}, Case{&finger, 7, false}})
     {
         Restart(std::make_unique<TouchWorkspace>());
         Build("V([A] [B])");

@@ -282,7 +282,7 @@ void TablessWorkspaceFrame::Undock(PointT<int> const& point, bool startDrag)
     RectT<int> const rect = GetUndockedRect(*source);
     std::vector<intrusive_ptr<TabPanel>> panels{DetachTabPanel(0)};
     intrusive_ptr<TopLevelWindow> const window = workspace.CreateDragSrcWindow(rect, rect.Origin(), panels, kSmallTabs);
-    LeaveWindow(*source);
+    source->RemoveStaticFrame(*this, /*relayout=*/true);
 
     if (startDrag && workspace.AcquireTabDragger(window->GetRootFrame(), /*wholeFrame=*/false, 0) &&
         workspace.BeginTracker(point))
@@ -305,24 +305,6 @@ RectT<int> TablessWorkspaceFrame::GetUndockedRect(TopLevelWindow const& window) 
     if (preferred.y != 0)
         rect.height = preferred.y + margins.y + kUndockExtraHeight;
     return rect;
-}
-
-void TablessWorkspaceFrame::LeaveWindow(TopLevelWindow& window)
-{
-    LayoutManager& layout = *window.GetLayoutManager();
-    if (layout.GetStaticTablessFrame() == GetLMFrame())
-        return window.RemoveStaticElement(InsertionType::kCentre, /*relayout=*/true);
-
-    for (InsertionType const side :
-         {InsertionType::kTop, InsertionType::kLeft, InsertionType::kBottom, InsertionType::kRight})
-    {
-        if (layout.GetStaticBorderFrame(side) == GetLMFrame())
-            return window.RemoveStaticElement(side, /*relayout=*/true);
-    }
-
-    // A touch window has further groups on a side, behind the one that it names.
-    layout.RemoveStaticBorderFrame(GetLMFrame(), window.UI_GetLocalRect(), /*relayout=*/true);
-    window.ChildRemove(this);
 }
 
 void TablessWorkspaceFrame::UI_Draw(quelm::Quelm* drawer) const

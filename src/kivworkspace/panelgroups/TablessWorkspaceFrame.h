@@ -96,7 +96,6 @@ private:
     void PlaceChildren();
     void LayOutWindow() const;
     RectT<int> GetUndockedRect(TopLevelWindow const& window) const;
-    void LeaveWindow(TopLevelWindow& window);
 
     intrusive_ptr<TabPanel> mPanel;
     intrusive_ptr<WorkspaceBorderElementResizeHandle> mResizeHandle;

@@ -64,9 +64,10 @@ void WorkspaceBorderPanel::UI_Show(bool show)
 {
     TabPanel::UI_Show(show);
 
-    // A tabbed group hides the panel whenever another comes to the front, and must not vanish with it.
+    // A tabbed group hides the panel whenever another comes to the front, and a bar hides it while it is minimized.
+    // Neither must vanish with it.
     if (auto* const bar = dynamic_cast<workspace::TablessWorkspaceFrame*>(GetFrame()))
-        bar->ShowFrame(show);
+        bar->ShowFrame(show || GetIsMinimized());
 }
 
 void WorkspaceBorderPanel::UI_Draw(quelm::Quelm* drawer) const

@@ -114,7 +114,7 @@ protected:
     virtual EntryPtr DoCreateUserWorkspace(std::u16string const& name) = 0;
     /// Stores the arrangement on screen. On failure it answers false, and leaves what the entry held.
     virtual bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
-    /// The same for given layout data, which takes the name. Renaming and adding need it: the base answers false.
+    /// The same for given layout data, which takes the name. Renaming needs it: the base answers false.
     virtual bool DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data);
     virtual bool DoDeleteWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
     virtual void DoLoadWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry, PropList& data) = 0;

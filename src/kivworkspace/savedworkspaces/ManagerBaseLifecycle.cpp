@@ -74,8 +74,7 @@ void ManagerBase::AddUnstoredWorkspace(std::u16string const& name, PropList cons
     PendingEntry archive = withArchive ? definition.ReserveArchive() : PendingEntry(*this, name, nullptr);
 
     // Written before it is restored, so that the screen does not change for a workspace that cannot be stored.
-    PropList named = data;
-    if ((withArchive && !archive.Write(named)) || !definition.Write(named))
+    if ((withArchive && !archive.WriteAhead(data)) || !definition.WriteAhead(data))
         ThrowWorkspaceError(WorkspaceError::kCannotCreate);
 
     Restore(data, DataSource::kHost);

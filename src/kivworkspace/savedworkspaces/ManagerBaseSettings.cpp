@@ -44,7 +44,8 @@ std::u16string Localize(std::string const& key)
 
 bool IsLocalizationKey(std::u16string const& storedName)
 {
-    return storedName.size() > 4 && storedName.starts_with(u"$$$");
+    constexpr std::size_t kShortestKey = 5;
+    return storedName.size() >= kShortestKey && storedName.starts_with(u"$$$");
 }
 
 /// Nothing when there is no such file.
@@ -98,7 +99,8 @@ void ManagerBase::AddWorkspaceEntry(EntryMap& entries, std::u16string const& pat
 void ManagerBase::LoadCachedWorkspaceList()
 {
     PropList settings;
-    if (!LoadManagerSettings(settings) || settings.GetValueOr(kSettingsVersion, std::string()) != kCurrentSettingsVersion)
+    if (!LoadManagerSettings(settings) ||
+        settings.GetValueOr(kSettingsVersion, std::string()) != kCurrentSettingsVersion)
         return;
 
     auto const times = settings.GetValueOr(kModifiedTimes, std::vector<std::string>());
@@ -184,7 +186,8 @@ void ManagerBase::ApplyDefaultMainWindowSize()
         return;
 
     PropList settings;
-    PropList const* const placement = LoadManagerSettings(settings) ? settings.GetSubList(kMainWindowPlacement) : nullptr;
+    PropList const* const placement =
+        LoadManagerSettings(settings) ? settings.GetSubList(kMainWindowPlacement) : nullptr;
     if (!placement || !main->RestoreWindowStateData(*placement))
         main->ApplyDefaultWindowState();
 }

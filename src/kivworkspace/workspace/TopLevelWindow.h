@@ -145,6 +145,8 @@ public:
     TabPanel* SetStaticElement(std::string const& tabType, InsertionType place, bool relayout);
     void SetStaticElement(intrusive_ptr<TabPanel> const& panel, InsertionType place, bool relayout);
     void RemoveStaticElement(InsertionType place, bool relayout);
+    /// Takes away one of this window's bars, wherever it is.
+    void RemoveStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
 
     /// False for a bar that stays as it is, with its panel, whichever workspace is restored.
     virtual bool IsPartOfArrangement(WorkspaceFrameBase const& /*group*/) const { return true; }
@@ -240,7 +242,6 @@ protected:
 
     /// What the border bars leave of the window, in its own coordinates.
     virtual RectT<int> GetFreeArea() const;
-    void UnregisterStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
     virtual TablessWorkspaceFrame* GetBorderFrame(InsertionType place) const;
     TablessWorkspaceFrame* GetStaticTablessFrame() const;
 
@@ -264,6 +265,7 @@ private:
 
     TablessWorkspaceFrame* GetStaticFrame(InsertionType place) const;
     void PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout);
+    void UnregisterStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
 
     intrusive_ptr<WorkspaceFrame> FindFrameThatCanReanimateTab(intrusive_ptr<TabPanel> const& panel) const;
     intrusive_ptr<WorkspaceFrame> FrameFor(FrameDataProxy const& placeholder, std::string const& tabType);

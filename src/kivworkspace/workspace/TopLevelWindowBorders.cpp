@@ -103,12 +103,15 @@ void TopLevelWindow::PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionTyp
 
 void TopLevelWindow::RemoveStaticElement(InsertionType place, bool relayout)
 {
-    intrusive_ptr<TablessWorkspaceFrame> const frame = GetStaticFrame(place);
-    if (!frame)
-        return;
+    if (TablessWorkspaceFrame* const frame = GetStaticFrame(place))
+        RemoveStaticFrame(*frame, relayout);
+}
 
-    UnregisterStaticFrame(*frame, relayout);
-    ChildRemove(frame.get());
+void TopLevelWindow::RemoveStaticFrame(TablessWorkspaceFrame& frame, bool relayout)
+{
+    intrusive_ptr<TablessWorkspaceFrame> const held(&frame);
+    UnregisterStaticFrame(frame, relayout);
+    ChildRemove(&frame);
     UI_Invalidate();
 }
 

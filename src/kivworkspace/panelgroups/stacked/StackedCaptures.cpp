@@ -199,7 +199,7 @@ void StackedTabHeightMouseCapture::Resize(FrameChild& section, float globalY) co
     height = std::max(height, panel.GetDimension(TabPanelDimension::kMinimumHeight));
     height = std::min(height, panel.GetDimension(TabPanelDimension::kMaximumHeight));
     section.SetClientHeight(std::max(height, FrameChild::kMinClientHeight), /*notify=*/true);
-    section.UI_UpdateNow();
+    section.GetFrame()->UI_UpdateNow();
 }
 
 StackedWheelScrollCapture::StackedWheelScrollCapture(kivui::controls::UI_ScrollBar* scrollBar, MouseEvent const& event)

@@ -12,6 +12,8 @@ namespace {
 /// Far beyond any arrangement that people make, and well within what the recursive tree code can take.
 constexpr int kMaxSplitterDepth = 256;
 
+constexpr std::size_t kValuesInRect = 4;
+
 bool IsShallowEnough(PropList const* element, int levelsLeft)
 {
     PropList const* const splitter = element ? element->GetSubList(kSplitter) : nullptr;
@@ -68,7 +70,7 @@ bool IsValidWindow(PropList const& window)
 {
     auto const* const rect = window.Find<std::vector<int>>(kRect);
     PropList const* const rootHolder = window.GetSubList(kSplitter);
-    return rect && rect->size() == 4 && rootHolder && !rootHolder->HasKey(kChild.second) &&
+    return rect && rect->size() == kValuesInRect && rootHolder && !rootHolder->HasKey(kChild.second) &&
            IsShallowEnough(&window, kMaxSplitterDepth);
 }
 

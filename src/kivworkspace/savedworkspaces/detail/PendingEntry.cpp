@@ -1,6 +1,7 @@
 #include <kivworkspace/savedworkspaces/detail/PendingEntry.h>
 
 #include <kivcore/filesupport/File.h>
+#include <kivcore/proplist/PropList.h>
 
 namespace kivworkspace::workspace {
 
@@ -22,6 +23,11 @@ bool ManagerBase::PendingEntry::WriteArrangement() const
 bool ManagerBase::PendingEntry::Write(PropList& data) const
 {
     return mEntry && mManager.DoRenameWorkspace(mName, *mEntry, data);
+}
+
+bool ManagerBase::PendingEntry::WriteAhead(PropList data) const
+{
+    return Write(data) || WriteArrangement();
 }
 
 ManagerBase::PendingEntry ManagerBase::PendingEntry::ReserveArchive() const

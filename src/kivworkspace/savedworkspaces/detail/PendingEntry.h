@@ -21,6 +21,9 @@ public:
     /// Both answer false when the write fails or there is no storage.
     bool WriteArrangement() const;
     bool Write(PropList& data) const;
+    /// Stores data that is about to be restored. A manager that can store only what is on screen proves with that
+    /// that the storage works.
+    bool WriteAhead(PropList data) const;
 
     PendingEntry ReserveArchive() const;
     EntryPtr Commit() { return std::move(mEntry); }

@@ -23,7 +23,8 @@ void UpdateTouchKeyboard(OS_Event const& event)
         manager->UI_HandlePhysicalKeyboardChange(event.flag);
 
     touch::OS_TextInputPanel const panel;
-    manager->UI_HandleTouchKeyboardChange(panel.UI_IsShown(), UI_Node::UI_GetKeyboardFocusLeafNode(), panel.UI_GetRect());
+    manager->UI_HandleTouchKeyboardChange(panel.UI_IsShown(), UI_Node::UI_GetKeyboardFocusLeafNode(),
+                                          panel.UI_GetRect());
 }
 
 } // namespace
@@ -36,7 +37,8 @@ TouchTopLevelWindow::TouchTopLevelWindow(Workspace* workspace, OS_EventFunction 
 
 TouchTopLevelWindow::TouchTopLevelWindow(Workspace* workspace, bool interim, RectT<int> const* rect,
                                          OS_EventFunction eventFunction, bool mainTouch, bool constructNow)
-    : TopLevelWindow(workspace, interim, rect, eventFunction, constructNow), mMainTouch(mainTouch),
+    : TopLevelWindow(workspace, interim, rect, eventFunction, constructNow),
+      mMainTouch(mainTouch),
       mMainTouchCandidate(mainTouch)
 {
     UseTouchLayout();
@@ -81,7 +83,8 @@ void TouchTopLevelWindow::AddTouchContainer(intrusive_ptr<Container> const& cont
     mContainersByName[container->GetName()] = container;
 }
 
-intrusive_ptr<TouchTopLevelWindow::ContainerInterface> TouchTopLevelWindow::GetTouchContainer(std::u16string const& name) const
+intrusive_ptr<TouchTopLevelWindow::ContainerInterface>
+TouchTopLevelWindow::GetTouchContainer(std::u16string const& name) const
 {
     auto const found = mContainersByName.find(name);
     return found == mContainersByName.end() ? nullptr : found->second;
@@ -123,7 +126,7 @@ void TouchTopLevelWindow::ReparentAllTouchContainersTo(intrusive_ptr<TouchTopLev
     {
         target->AddTouchContainer(container);
         if (auto const bar = RemovePinnedElement(container))
-            target->SetStaticBar(bar, container->GetInsertionType(), /*relayout=*/true);
+            target->SetStaticElement(bar, container->GetInsertionType(), /*relayout=*/true);
         else if (Popup* const popup = container->GetPopup())
             popup->UI_ReparentTo(target.get());
     }
@@ -158,7 +161,8 @@ intrusive_ptr<TablessWorkspaceFrame> TouchTopLevelWindow::BarOf(TabPanel const* 
 
 bool TouchTopLevelWindow::IsPartOfArrangement(WorkspaceFrameBase const& group) const
 {
-    return std::ranges::none_of(mContainers, [&](auto const& container) { return BarOf(container->GetBorderPanel()) == &group; });
+    return std::ranges::none_of(mContainers,
+                                [&](auto const& container) { return BarOf(container->GetBorderPanel()) == &group; });
 }
 
 TablessWorkspaceFrame* TouchTopLevelWindow::GetBorderFrame(InsertionType place) const
@@ -178,10 +182,7 @@ TablessWorkspaceFrame* TouchTopLevelWindow::GetBorderFrame(InsertionType place) 
 void TouchTopLevelWindow::RemoveStaticElement(intrusive_ptr<TabPanel> const& panel)
 {
     if (auto const bar = BarOf(panel.get()))
-    {
-        UnregisterStaticFrame(*bar, /*relayout=*/true);
-        ChildRemove(bar.get());
-    }
+        RemoveStaticFrame(*bar, /*relayout=*/true);
 }
 
 intrusive_ptr<TablessWorkspaceFrame> TouchTopLevelWindow::RemovePinnedElement(intrusive_ptr<Container> const& container)
@@ -191,7 +192,8 @@ intrusive_ptr<TablessWorkspaceFrame> TouchTopLevelWindow::RemovePinnedElement(in
     return bar;
 }
 
-void TouchTopLevelWindow::SetStaticBar(intrusive_ptr<TablessWorkspaceFrame> const& bar, InsertionType side, bool relayout)
+void TouchTopLevelWindow::SetStaticElement(intrusive_ptr<TablessWorkspaceFrame> const& bar, InsertionType side,
+                                           bool relayout)
 {
     ChildPushBack(bar);
     bar->GetLMFrame()->SetLayoutManager(GetLayoutManager());
@@ -211,7 +213,7 @@ void TouchTopLevelWindow::ResetRootFrame(std::unique_ptr<Splitter> rootHolder, F
 
     TopLevelWindow::ResetRootFrame(std::move(rootHolder), frames);
     for (auto const& [bar, side] : pinnedBars)
-        SetStaticBar(bar, side, /*relayout=*/false);
+        SetStaticElement(bar, side, /*relayout=*/false);
 }
 
 // Layout

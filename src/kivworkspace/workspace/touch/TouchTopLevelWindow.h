@@ -11,11 +11,11 @@ namespace kivworkspace::workspace {
 
 class TouchLayoutManager;
 
-/// A window for touch screens: it takes any number of bars on each side, and owns the touch containers that are pinned into
-/// such bars or float beside its sides. A host makes one by overriding `Workspace::CreateMainTopLevelWindow`.
+/// A window for touch screens: it takes any number of bars on each side, and owns the touch containers that are pinned
+/// into such bars or float beside its sides. A host makes one by overriding `Workspace::CreateMainTopLevelWindow`.
 ///
-/// The bars of pinned containers belong to the window and not to the arrangement: they are not its static elements, are not
-/// saved, and stay when another workspace is restored.
+/// The bars of pinned containers belong to the window and not to the arrangement: they are not its static elements, are
+/// not saved, and stay when another workspace is restored.
 class KIVWORKSPACE_API TouchTopLevelWindow : public TopLevelWindow
 {
 public:
@@ -51,6 +51,7 @@ public:
     intrusive_ptr<Popup> GetTopPopupContainer() const;
 
     using TopLevelWindow::RemoveStaticElement;
+    using TopLevelWindow::SetStaticElement;
     /// Takes away the bar that holds the panel.
     void RemoveStaticElement(intrusive_ptr<TabPanel> const& panel);
 
@@ -76,7 +77,7 @@ protected:
     /// Takes out the bar of a pinned container, with the container still in it; null when it has none here.
     intrusive_ptr<TablessWorkspaceFrame> RemovePinnedElement(intrusive_ptr<Container> const& container);
     /// Puts in a bar that exists already.
-    void SetStaticBar(intrusive_ptr<TablessWorkspaceFrame> const& bar, InsertionType side, bool relayout);
+    void SetStaticElement(intrusive_ptr<TablessWorkspaceFrame> const& bar, InsertionType side, bool relayout);
 
 private:
     void UseTouchLayout();

@@ -44,22 +44,33 @@ float SlidInto(float start, float extent, int areaStart, int areaEnd)
 } // namespace
 
 UI_TouchContainer::UI_TouchContainer(CreationParams const& params)
-    : mName(params.name), mTitle(params.title), mSide(params.insertionType),
-      mMinimumSize(params.minimumWidth, params.minimumHeight), mBorderWidth(params.borderWidth),
-      mPersistent((params.flags & kPersistentWhenUnpinned) != 0), mPinned((params.flags & kPinned) != 0)
+    : mName(params.name),
+      mTitle(params.title),
+      mSide(params.insertionType),
+      mMinimumSize(params.minimumWidth, params.minimumHeight),
+      mBorderWidth(params.borderWidth),
+      mPersistent((params.flags & kPersistentWhenUnpinned) != 0),
+      mPinned((params.flags & kPinned) != 0)
 {
     ConstructionGuard const guard(*this);
     UI_TouchContainer::SetDefaultGlobalAnchorPoint();
-
-    ChildPushBack(mClient);
-    InitTopContent();
-    mClient->UI_InstallSizeChangedNotifyFunction(ConnectSlot(mClientSlots, [this](auto&) { OnClientRectChange(); }));
-    mTileStrip->UI_InstallSizeChangedNotifyFunction(ConnectSlot(mClientSlots, [this](auto&) { OnClientRectChange(); }));
-    UI_SetLocalRectF({{}, GetTrimSize()});
-    UI_TouchContainer::SetParent();
+    Init();
 }
 
 UI_TouchContainer::~UI_TouchContainer() = default;
+
+void UI_TouchContainer::Init()
+{
+    ChildPushBack(mClient);
+    InitTopContent();
+
+    auto const followContent = ConnectSlot(mClientSlots, [this](auto&) { OnClientRectChange(); });
+    mClient->UI_InstallSizeChangedNotifyFunction(followContent);
+    mTileStrip->UI_InstallSizeChangedNotifyFunction(followContent);
+
+    UI_SetLocalRectF({{}, GetTrimSize()});
+    UI_TouchContainer::SetParent();
+}
 
 void UI_TouchContainer::InitTopContent()
 {
@@ -99,8 +110,9 @@ void UI_TouchContainer::SetParent()
 
 void UI_TouchContainer::PlaceInPopup()
 {
-    auto const popup = kivui::MakeRef<UI_TouchPopupContainer>(
-        UI_NodeManager::Get().GetDefaultDrawSupplier(), workspace::WorkspaceUtils::GetTouchModalDialogParentNode(), mPersistent);
+    auto const popup =
+        kivui::MakeRef<UI_TouchPopupContainer>(UI_NodeManager::Get().GetDefaultDrawSupplier(),
+                                               workspace::WorkspaceUtils::GetTouchModalDialogParentNode(), mPersistent);
     popup->GetContainer()->ChildPushBack(this);
     popup->InstallNotifyOnCommit(ConnectSlot(mCommitSlots, [this] { OnTouchPopupContainerDismiss(); }));
     popup->InstallOnMouseDownOutsideRect(
@@ -297,9 +309,12 @@ void UI_TouchContainer::OnParentRectChange()
     inverse.TransformRect(room);
 
     // The parent is the container's own size in whole pixels; taking that back would add to it at every layout.
-    auto const taken = [](float offered, float own, float pixel) { return std::abs(offered - own) < pixel ? own : offered; };
+    auto const taken = [](float offered, float own, float pixel) {
+        return std::abs(offered - own) < pixel ? own : offered;
+    };
     RectT<float> const own = UI_GetLocalRectF();
-    UI_SetLocalRectF({0, 0, taken(room.width, own.width, inverse.scale.x), taken(room.height, own.height, inverse.scale.y)});
+    UI_SetLocalRectF(
+        {0, 0, taken(room.width, own.width, inverse.scale.x), taken(room.height, own.height, inverse.scale.y)});
     RelayoutChildren(/*withClient=*/true);
 }
 
@@ -441,7 +456,8 @@ void UI_TouchContainer::DrawBackground(quelm::Quelm* drawing) const
 void UI_TouchContainer::DrawBorder(quelm::Quelm* drawing) const
 {
     if (mBorderWidth > 0)
-        drawing->FrameRoundedRect(UI_GetLocalRectF(), /*radius=*/0, {GetColor(ThemeColor::kTouchContainerBorder), mBorderWidth});
+        drawing->FrameRoundedRect(UI_GetLocalRectF(), /*radius=*/0,
+                                  {GetColor(ThemeColor::kTouchContainerBorder), mBorderWidth});
 }
 
 bool UI_TouchContainer::UI_DoCursor(UI_Node* /*target*/, PointT<float> const& /*point*/, ModKeys /*modKeys*/)

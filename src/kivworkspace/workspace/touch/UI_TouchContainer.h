@@ -62,7 +62,9 @@ public:
     void RestoreToDefault() override;
     bool GetProperty(std::string const& name, boost::any& value) const override;
     bool SetProperty(std::string const& name, boost::any const& value) override;
-    void InstallPropertyChangeFunction(std::string const& /*name*/, kivui::SharedFunction<void(kivui::ui::Message*)> /*function*/) override {}
+    void InstallPropertyChangeFunction(std::string const& /*name*/,
+                                       kivui::SharedFunction<void(kivui::ui::Message*)> /*function*/) override
+    {}
 
     void UI_Show(bool show) override;
     void UI_Draw(quelm::Quelm* drawing) const override;
@@ -99,6 +101,7 @@ protected:
 private:
     friend class UI_ClientSubview;
 
+    void Init();
     void InitTopContent();
     void PlaceInPopup();
     void PlaceInBorderPanel();
