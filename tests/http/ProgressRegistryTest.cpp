@@ -1,6 +1,8 @@
 #include <kivui/utility/ProgressRegistry.h>
 
 #include <kivcore/threads/AsyncExecutor.h>
+#include <kivcore/utility/Guid.h>
+#include <kivcore/utility/Strings.h>
 
 #include <boost/make_shared.hpp>
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 namespace {
 
 using namespace kivcore::threads;
+using namespace kivcore::utility;
 using namespace kivui::utility;
 using ProgressState = ProgressItem::ProgressState;
 
@@ -36,7 +39,7 @@ TEST(ProgressRegistry, AJobsChangesHoldAtOnceAndReachAViewLaterAsOneNotice)
 TEST(ProgressRegistry, OnlyFinishedItemsAreRemoved)
 {
     auto& registry = ProgressCategoryContainer::GetInstance();
-    auto const category = registry.GetOrCreateProgressCategory(u"Removal");
+    auto const category = registry.GetOrCreateProgressCategory(UTF8to16(Guid::CreateUnique().ToString()));
     auto const running = category->CreateProgressItem(u"running");
     auto const paused = category->CreateProgressItem(u"paused");
     paused->SetProgressState(ProgressState::kPaused, {});

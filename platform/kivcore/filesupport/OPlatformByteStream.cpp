@@ -2,6 +2,7 @@
 
 #include <kivcore/filesupport/FileFaults.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,10 +45,14 @@ void OPlatformByteStream::Seek(std::uint64_t offset)
 
 void OPlatformByteStream::Write(std::string_view bytes)
 {
+    // The kernel caches a large write in large blocks of fresh memory. In a virtual machine that hands its free memory
+    // back to the host, those take several times as long to fill.
+    constexpr std::size_t kSliceSize = 16 * 1024;
+
     ScopedFileFaults::Check(FileStep::kWrite, mFile.Path());
     while (!bytes.empty())
     {
-        ssize_t const written = ::write(mDescriptor, bytes.data(), bytes.size());
+        ssize_t const written = ::write(mDescriptor, bytes.data(), std::min(bytes.size(), kSliceSize));
         if (written >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
         else

@@ -64,6 +64,7 @@ public:
             int running = 0;
             curl_multi_perform(mMulti.get(), &running);
             CollectFinished();
+            mBodies->TrimIfIdle();
             curl_multi_poll(mMulti.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
         }
         while (!mActive.empty())
@@ -94,7 +95,7 @@ private:
 
     void Start(std::unique_ptr<Transfer> transfer)
     {
-        CURL* const handle = transfer->Prepare(mOptions);
+        CURL* const handle = transfer->Prepare(mOptions, *mBodies);
         if (CURLMcode const error = curl_multi_add_handle(mMulti.get(), handle); error != CURLM_OK)
             transfer->Complete(MakeResponse(kStatusNoAnswer, curl_multi_strerror(error)));
         else
@@ -131,6 +132,7 @@ private:
     }
 
     ProcessorOptions const mOptions;
+    boost::shared_ptr<BodyPool> const mBodies = boost::make_shared<BodyPool>();
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mMulti{nullptr, curl_multi_cleanup};
     std::map<CURL*, std::unique_ptr<Transfer>> mActive;
 

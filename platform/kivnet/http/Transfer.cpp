@@ -14,7 +14,9 @@ using kivcore::utility::AsciiToUpper;
 using kivcore::utility::StringToNumber;
 
 constexpr int kMaxRedirects = 10;
-constexpr long kReceiveBufferSize = 512 * 1024;
+
+/// libcurl allocates it anew for every request, so a larger one costs more in page faults than it saves in calls.
+constexpr long kReceiveBufferSize = 100 * 1024;
 
 /// An error page is not bound by the range that was asked for, but it is not read without end either.
 constexpr std::size_t kMaxErrorPageSize = 64 * 1024;
@@ -85,9 +87,10 @@ Transfer::Transfer(kivcore::utility::Guid const& id, RequestProcessor::Completio
       mRangeLength(LongestRange(mHeaders))
 {}
 
-CURL* Transfer::Prepare(ProcessorOptions const& options)
+CURL* Transfer::Prepare(ProcessorOptions const& options, BodyPool& bodies)
 {
-    mBody.clear();
+    mBodies = &bodies;
+    mBody.reset();
     mOverran = false;
     mHandle.reset(curl_easy_init());
     mHeaderLines.reset(MakeHeaderLines(mHeaders));
@@ -134,7 +137,7 @@ bool Transfer::FollowRedirect(CURLcode outcome)
 ResponsePtr Transfer::TakeResponse(CURLcode outcome)
 {
     if (IsAnswered(outcome))
-        return MakeResponse(GetStatus(), std::move(mBody), GetResponseHeaders());
+        return boost::make_shared<Response>(Response{GetStatus(), GetResponseHeaders(), std::move(mBody)});
 
     bool const untrusted = outcome == CURLE_PEER_FAILED_VERIFICATION || outcome == CURLE_SSL_CACERT_BADFILE;
     return MakeResponse(untrusted ? kStatusUntrusted : kStatusNoAnswer,
@@ -169,23 +172,23 @@ std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* 
 bool Transfer::Receive(std::string_view bytes)
 {
     std::size_t const limit = GetBodyLimit();
-    if (mBody.empty())
+    if (!mBody)
     {
         curl_off_t announced = -1;
         curl_easy_getinfo(mHandle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         std::size_t const expected = announced >= 0 ? static_cast<std::size_t>(announced) : mRangeLength.value_or(0);
-        mBody.reserve(std::min({expected, limit + 1, kMaxReservation}));
+        mBody = mBodies->Take(std::min({expected, limit + 1, kMaxReservation}));
     }
 
-    mBody.append(bytes.substr(0, limit + 1 - mBody.size()));
-    mOverran = mBody.size() > limit;
+    mBody->append(bytes.substr(0, limit + 1 - mBody->size()));
+    mOverran = mBody->size() > limit;
     return !mOverran;
 }
 
 std::size_t Transfer::GetBodyLimit() const
 {
     if (!mRangeLength)
-        return mBody.max_size();
+        return std::string().max_size();
     return IsSuccess(GetStatus()) ? *mRangeLength : kMaxErrorPageSize;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivnet/http/BodyPool.h>
 #include <kivnet/http/RequestProcessor.h>
 
 #include <curl/curl.h>
@@ -21,7 +22,7 @@ public:
     kivcore::utility::Guid const& GetID() const { return mID; }
 
     /// The handle for the next hop, or null when there is no memory for it.
-    CURL* Prepare(ProcessorOptions const& options);
+    CURL* Prepare(ProcessorOptions const& options, BodyPool& bodies);
 
     /// After a hop: true when it was a redirect, and the transfer now points at its location.
     bool FollowRedirect(CURLcode outcome);
@@ -44,7 +45,8 @@ private:
     int mRedirectsLeft;
     std::optional<std::size_t> mRangeLength;
 
-    std::string mBody;
+    BodyPool* mBodies = nullptr;
+    boost::shared_ptr<std::string> mBody;
     bool mOverran = false;
     char mErrorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mHeaderLines{nullptr, curl_slist_free_all};
