@@ -77,6 +77,8 @@ TEST_F(Docking, ATabDocksOnEachSideIntoAGroupAtAPositionAndOnAnEdge)
         EXPECT_EQ(FocusedTab(), "Notes");
     }
 
+    // All that halving has left the group too narrow to show its three tabs.
+    Build("V([Files] [Sketch Editor Notes])");
     Carry(TabOf("Editor"), TabOf("Files"));
     Screenshot("over-a-tab");
     mouse.Release();

@@ -342,11 +342,8 @@ void TopLevelPeer::ReportGeometry()
     QRect const content =
         GetWidget() == mOuter ? mOuter->geometry() : GetWidget()->geometry().translated(mOuter->geometry().topLeft());
     bool const resized = FromQRect(content).Size() != node->UI_GetLocalRect().Size();
-    bool const moved = FromQRect(content).Origin() != node->UI_GetLocalRect(/*inParent=*/true).Origin();
     auto const held = HoldNode(node);
     ReportRect(*node, FromQRect(content));
-    if (moved && held)
-        node->UI_NodeChanged(NodeChange::kMoved);
     if (resized && held)
     {
         OS_Event event{OS_Event::Kind::kSize};
@@ -357,7 +354,8 @@ void TopLevelPeer::ReportGeometry()
 void TopLevelPeer::NoteExposure()
 {
     if (!mFrameExtents)
-        QMetaObject::invokeMethod(this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
     if (mSettling && !mSettlingEnd.IsRunning())
         mSettlingEnd.Start(kSettlingSeconds, [this] { EndSettling(); });
 }
