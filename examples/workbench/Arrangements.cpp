@@ -26,7 +26,7 @@ using namespace tabtype;
 using kivworkspace::RectT;
 using Element = std::unique_ptr<ws::BuilderBase>;
 
-/// The closed panels open in this group when the user asks for them.
+/// The `closed` panels have no tab at first, and open in this group when the user asks for them.
 Element Group(std::initializer_list<std::string> tabTypes, std::initializer_list<std::string> closed = {})
 {
     auto group = std::make_unique<ws::FrameBuilder>(std::vector<std::string>(tabTypes));
@@ -90,7 +90,7 @@ private:
     std::vector<std::string> mStacked;
 };
 
-/// What a built-in workspace is described in: the main window stays where the user has it.
+/// Takes the windows of a built-in workspace. The main window stays where the user has it.
 struct Stage
 {
     Builder& builder;

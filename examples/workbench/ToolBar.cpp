@@ -36,7 +36,7 @@ struct ToolDescription
     SketchTool tool;
     /// Tools that name the same button share it.
     ButtonID button;
-    /// Also that of its icon.
+    /// Names the tool's icon too.
     char const* name;
     char const* shortcut;
     char16_t const* hint;

@@ -36,7 +36,7 @@ WorkspaceMenu::WorkspaceMenu(Application& application)
     application.GetWindowMenu().addSeparator();
     AddCommands(menu, application, manager);
 
-    // The host's own commands are Qt actions, so every id is free.
+    // The helper asks for ranges of command ids. The host's own commands are Qt actions, so every id is free.
     auto const acquireIDs = boost::make_shared<boost::function<unsigned int(unsigned int)>>(
         [next = 1u](unsigned int count) mutable { return std::exchange(next, next + count); });
     mHelper = ws::PlatformMenuHelperBase::NewPlatformMenuHelper(/*menu=*/nullptr, manager, acquireIDs);

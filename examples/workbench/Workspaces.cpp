@@ -85,7 +85,7 @@ void Workspaces::OpenBuiltIn()
             return;
     }
 
-    // Built past the manager, the arrangement belongs to no workspace, and is saved over none.
+    // Built without the manager, the arrangement belongs to no workspace, so it overwrites no file.
     mBuiltIns.CreateWorkspaceBuilder(names.front(), mApplication.GetWorkspace())->BuildWorkspace();
 }
 
