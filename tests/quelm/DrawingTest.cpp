@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -90,6 +91,49 @@ TEST(Drawing, AFrameIsSharpAndLiesInsideItsRectangle)
     EXPECT_EQ(InkOf(image), QRect(5, 5, 31, 31));
     EXPECT_EQ(image.pixelColor(5, 20), Qt::red);
     EXPECT_EQ(qAlpha(image.pixel(6, 20)), 0);
+}
+
+TEST(Drawing, ADotLooksLikeItsOutlineFilledAtEveryScaleAndInEveryColour)
+{
+    for (float const scale : {1.0f, 1.5f, 2.0f})
+    {
+        for (ColorRGBA const& color : {kRed, kBlue})
+        {
+            QImage const dot = Draw([&](Quelm& quelm) {
+                quelm.Scale(scale, scale);
+                quelm.FillRoundedRect({6, 8, 4, 4}, 2, color);
+            });
+
+            QImage outline = Draw([](Quelm&) {});
+            QPainterPath path;
+            path.addRoundedRect(6, 8, 4, 4, 2, 2);
+            QPainter painter(&outline);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            painter.fillPath(path, qt::ToQColor(color));
+            painter.end();
+
+            EXPECT_TRUE(dot == outline) << scale;
+        }
+    }
+}
+
+TEST(Drawing, PathsAreSmoothAfterASharpFillAndAfterTheStateIsRestored)
+{
+    auto const isSmooth = [](auto const& prepare) {
+        QImage const image = Draw([&](Quelm& quelm) {
+            prepare(quelm);
+            quelm.FillPath(Path().AddRect({10.5f, 10, 10, 10}), kRed);
+        });
+        return qAlpha(image.pixel(10, 15)) % 255 != 0;
+    };
+
+    EXPECT_TRUE(isSmooth([](Quelm& quelm) { quelm.FillRect({0, 0, 5, 5}, kBlue); }));
+    EXPECT_FALSE(isSmooth([](Quelm& quelm) { quelm.SetAntiAliasing(false); }));
+    EXPECT_TRUE(isSmooth([](Quelm& quelm) {
+        Quelm::StateSaver const saver(quelm);
+        quelm.SetAntiAliasing(false);
+    }));
 }
 
 TEST(Drawing, AGradientRunsFromItsStartToItsEnd)

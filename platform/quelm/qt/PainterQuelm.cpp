@@ -74,6 +74,11 @@ public:
                 kivcore::geom::RoundToInt(size.y * mToDevice.m22())};
     }
 
+    QSizeF Scaled(QSizeF const& size) const
+    {
+        return {size.width() * mToDevice.m11(), size.height() * mToDevice.m22()};
+    }
+
     QSizeF FromPixels(QSize const& pixels) const
     {
         return {pixels.width() / mToDevice.m11(), pixels.height() / mToDevice.m22()};
@@ -94,27 +99,49 @@ private:
     QTransform mToDevice;
 };
 
-/// Qt fills and clips rectangles much faster without anti-aliasing.
-class [[nodiscard]] SharpEdges
+/// Qt works out the whole clip anew at each change of this hint, so it stays as it is until another is needed.
+QPainter& WithAntiAliasing(QPainter& painter, bool on)
 {
-public:
-    explicit SharpEdges(QPainter& painter)
-        : mPainter(painter), mWasSmooth(painter.testRenderHint(QPainter::Antialiasing))
-    {
-        if (mWasSmooth)
-            mPainter.setRenderHint(QPainter::Antialiasing, false);
-    }
+    if (painter.testRenderHint(QPainter::Antialiasing) != on)
+        painter.setRenderHint(QPainter::Antialiasing, on);
+    return painter;
+}
 
-    ~SharpEdges()
-    {
-        if (mWasSmooth)
-            mPainter.setRenderHint(QPainter::Antialiasing, true);
-    }
+/// A rounded rectangle of a few pixels, such as a dot of a grip. Copying its picture is far cheaper than filling it.
+struct Dot
+{
+    static constexpr int kMaxExtent = 8;
 
-private:
-    QPainter& mPainter;
-    bool mWasSmooth;
+    QSize pixels;
+    QSizeF scale;
+    float radius;
+    QRgb color;
+
+    bool operator==(Dot const&) const = default;
 };
+
+QImage const& GetPicture(Dot const& dot)
+{
+    constexpr std::size_t kMaxKeptDots = 16;
+    thread_local std::vector<std::pair<Dot, QImage>> kept;
+    if (auto const found = std::ranges::find(kept, dot, &std::pair<Dot, QImage>::first); found != kept.end())
+        return found->second;
+
+    QImage picture(dot.pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainterPath outline;
+    outline.addRoundedRect(0, 0, dot.pixels.width() / dot.scale.width(), dot.pixels.height() / dot.scale.height(),
+                           dot.radius, dot.radius);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(dot.scale.width(), dot.scale.height());
+    painter.fillPath(outline, QColor::fromRgba(dot.color));
+    painter.end();
+
+    if (kept.size() >= kMaxKeptDots)
+        kept.erase(kept.begin());
+    return kept.emplace_back(dot, std::move(picture)).second;
+}
 
 } // namespace
 
@@ -126,18 +153,29 @@ QColor ToQColor(ColorRGBA const& color)
 
 PainterQuelm::PainterQuelm(QPainter& painter, SupplierInterface const* supplier)
     : mPainter(painter), mSupplier(supplier ? supplier : GetOSSupplier())
+{}
+
+QPainter& PainterQuelm::SharpPainter()
 {
-    mPainter.setRenderHint(QPainter::Antialiasing);
+    return WithAntiAliasing(mPainter, false);
+}
+
+QPainter& PainterQuelm::PathPainter()
+{
+    return WithAntiAliasing(mPainter, mAntiAliasing);
 }
 
 void PainterQuelm::Save()
 {
+    mSavedAntiAliasing.push_back(mAntiAliasing);
     mPainter.save();
 }
 
 void PainterQuelm::Restore()
 {
     mPainter.restore();
+    mAntiAliasing = mSavedAntiAliasing.back();
+    mSavedAntiAliasing.pop_back();
 }
 
 void PainterQuelm::Translate(PointT<float> const& offset)
@@ -152,18 +190,17 @@ void PainterQuelm::Scale(float x, float y)
 
 void PainterQuelm::SetAntiAliasing(bool on)
 {
-    mPainter.setRenderHint(QPainter::Antialiasing, on);
+    mAntiAliasing = on;
 }
 
 void PainterQuelm::ClipRect(RectT<float> const& rect)
 {
-    SharpEdges const sharp(mPainter);
-    mPainter.setClipRect(rect.IsEmpty() ? QRectF() : PixelGrid(mPainter).Snap(rect), Qt::IntersectClip);
+    SharpPainter().setClipRect(rect.IsEmpty() ? QRectF() : PixelGrid(mPainter).Snap(rect), Qt::IntersectClip);
 }
 
 void PainterQuelm::ClipPath(Path const& path)
 {
-    mPainter.setClipPath(ToQPath(path), Qt::IntersectClip);
+    PathPainter().setClipPath(ToQPath(path), Qt::IntersectClip);
 }
 
 RectT<float> PainterQuelm::GetClipBounds() const
@@ -179,25 +216,31 @@ void PainterQuelm::FillRect(RectT<float> const& rect, ColorRGBA const& color)
 {
     if (rect.IsEmpty())
         return;
-    SharpEdges const sharp(mPainter);
-    mPainter.fillRect(PixelGrid(mPainter).Snap(rect), ToQColor(color));
+    SharpPainter().fillRect(PixelGrid(mPainter).Snap(rect), ToQColor(color));
 }
 
 void PainterQuelm::FillRect(RectT<float> const& rect, LinearShader const& shader)
 {
     if (rect.IsEmpty())
         return;
-    SharpEdges const sharp(mPainter);
-    mPainter.fillRect(PixelGrid(mPainter).Snap(rect), ToQBrush(shader));
+    SharpPainter().fillRect(PixelGrid(mPainter).Snap(rect), ToQBrush(shader));
 }
 
 void PainterQuelm::FillRoundedRect(RectT<float> const& rect, float radius, ColorRGBA const& color)
 {
     if (rect.IsEmpty())
         return;
+
+    PixelGrid const grid(mPainter);
+    QRectF const snapped = grid.Snap(rect);
+    QSize const pixels = grid.Scaled(snapped.size()).toSize();
+    if (mAntiAliasing && !pixels.isEmpty() && std::max(pixels.width(), pixels.height()) <= Dot::kMaxExtent)
+        return SharpPainter().drawImage(snapped,
+                                        GetPicture({pixels, grid.Scaled({1, 1}), radius, ToQColor(color).rgba()}));
+
     QPainterPath path;
-    path.addRoundedRect(PixelGrid(mPainter).Snap(rect), radius, radius);
-    mPainter.fillPath(path, ToQColor(color));
+    path.addRoundedRect(snapped, radius, radius);
+    PathPainter().fillPath(path, ToQColor(color));
 }
 
 void PainterQuelm::FrameRoundedRect(RectT<float> const& rect, float radius, Pen const& pen)
@@ -214,24 +257,24 @@ void PainterQuelm::FrameRoundedRect(RectT<float> const& rect, float radius, Pen 
     ring.addRoundedRect(outer, radius, radius);
     if (inner.isValid())
         ring.addRoundedRect(inner, innerRadius, innerRadius);
-    mPainter.fillPath(ring, ToQColor(pen.color));
+    PathPainter().fillPath(ring, ToQColor(pen.color));
 }
 
 void PainterQuelm::FillPath(Path const& path, ColorRGBA const& color)
 {
-    mPainter.fillPath(ToQPath(path), ToQColor(color));
+    PathPainter().fillPath(ToQPath(path), ToQColor(color));
 }
 
 void PainterQuelm::FillPath(Path const& path, LinearShader const& shader)
 {
-    mPainter.fillPath(ToQPath(path), ToQBrush(shader));
+    PathPainter().fillPath(ToQPath(path), ToQBrush(shader));
 }
 
 void PainterQuelm::StrokePath(Path const& path, Pen const& pen)
 {
-    mPainter.strokePath(ToQPath(path),
-                        QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, pen.round ? Qt::RoundCap : Qt::FlatCap,
-                             pen.round ? Qt::RoundJoin : Qt::MiterJoin));
+    PathPainter().strokePath(ToQPath(path),
+                             QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, pen.round ? Qt::RoundCap : Qt::FlatCap,
+                                  pen.round ? Qt::RoundJoin : Qt::MiterJoin));
 }
 
 void PainterQuelm::DrawText(std::u16string_view text, RectT<float> const& rect, Font const& font,
@@ -268,9 +311,8 @@ void PainterQuelm::DrawImage(Image const& image, RectT<float> const& rect, std::
     if (pixels.isEmpty())
         return;
 
-    SharpEdges const sharp(mPainter);
-    mPainter.drawImage(QRectF(grid.Snap(ToQPoint(rect.Origin())), grid.FromPixels(pixels)),
-                       dynamic_cast<QtImage const&>(image).GetBitmap(pixels, tint));
+    SharpPainter().drawImage(QRectF(grid.Snap(ToQPoint(rect.Origin())), grid.FromPixels(pixels)),
+                             dynamic_cast<QtImage const&>(image).GetBitmap(pixels, tint));
 }
 
 } // namespace quelm::qt

@@ -2,6 +2,8 @@
 
 #include <quelm/Quelm.h>
 
+#include <vector>
+
 class QColor;
 class QPainter;
 
@@ -44,8 +46,14 @@ private:
     void Save() override;
     void Restore() override;
 
+    /// Without anti-aliasing, which makes Qt fill and clip rectangles much faster.
+    QPainter& SharpPainter();
+    QPainter& PathPainter();
+
     QPainter& mPainter;
     SupplierInterface const* mSupplier;
+    bool mAntiAliasing = true;
+    std::vector<bool> mSavedAntiAliasing;
 };
 
 } // namespace quelm::qt
