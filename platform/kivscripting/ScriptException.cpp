@@ -18,7 +18,6 @@ std::string GetExceptionString(ExceptionType type)
         return "The command could not be executed.";
     case ExceptionType::kUIThreadCallFailed:
         return "The user interface did not answer.";
-    case ExceptionType::kGeneral:
     case ExceptionType::kUnknown:
         break;
     }

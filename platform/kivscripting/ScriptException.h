@@ -8,7 +8,6 @@ namespace kivscripting {
 /// What a script finds in the `code` of an error that it catches.
 enum class ExceptionType
 {
-    kGeneral = 0,
     kWrongArgumentCount = 1,
     kWrongArgumentType = 2,
     kArgumentOutOfRange = 3,
@@ -26,7 +25,6 @@ class ScriptException : public std::runtime_error
 {
 public:
     explicit ScriptException(ExceptionType type) : ScriptException(type, GetExceptionString(type)) {}
-    explicit ScriptException(std::string const& text) : ScriptException(ExceptionType::kGeneral, text) {}
     ScriptException(ExceptionType type, std::string const& text) : std::runtime_error(text), mType(type) {}
 
     ExceptionType GetType() const { return mType; }

@@ -36,6 +36,21 @@ TEST(ProgressRegistry, AJobsChangesHoldAtOnceAndReachAViewLaterAsOneNotice)
     EXPECT_EQ(notices, 1);
 }
 
+TEST(ProgressRegistry, AViewThatGoesWhileAJobIsReportingIsNotTold)
+{
+    auto& registry = ProgressCategoryContainer::GetInstance();
+    ProgressCategoryContainer::Subscription subscription;
+    RegisterMainThread(boost::make_shared<AsyncEventLoopAdaptor>([&](Job const& notice, Delay) {
+        subscription.reset();
+        notice();
+    }));
+    subscription = registry.Subscribe([] { ADD_FAILURE(); });
+    RegisterMainThread(nullptr);
+
+    registry.GetOrCreateProgressCategory(u"Gone")->CreateProgressItem(u"job");
+    EXPECT_FALSE(subscription);
+}
+
 TEST(ProgressRegistry, OnlyFinishedItemsAreRemoved)
 {
     auto& registry = ProgressCategoryContainer::GetInstance();

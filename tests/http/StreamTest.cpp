@@ -179,6 +179,16 @@ TEST_F(Stream, AFileOfThousandsOfChunksArrivesWhole)
     ExpectSuccess(stream, file);
 }
 
+TEST_F(Stream, LettingTheManagerGoCancelsNoChunkHoweverManyThereAre)
+{
+    file = RandomBytes(4 * 1024 + 1);
+    auto const stream = Start();
+    Serve();
+    manager.reset();
+    ServeAll();
+    EXPECT_TRUE(folder.Read("out") == file);
+}
+
 TEST_F(Stream, AServerInTroubleIsTriedSixTimesAtGrowingIntervals)
 {
     auto const stream = Start();
@@ -382,6 +392,23 @@ TEST_F(Stream, APauseBeforeTheSizeIsKnownResumesFromTheStartWithTheSameRequest)
         ExpectSuccess(paused, file);
         EXPECT_EQ(Item()->GetSnapshot().title, u"out");
     }
+}
+
+TEST_F(Stream, BytesThatAreNoUTF8SurviveAPause)
+{
+    std::string const latin1 = "caf\xe9";
+    eTag = latin1;
+    auto const stream = manager->NewDownload("http://host/" + latin1, kivcore::filesupport::File(folder / latin1),
+                                             {{"A", latin1}}, /*start=*/true);
+    Serve();
+    auto const paused = stream->PauseDownload();
+    manager->ResumeDownload(paused, /*start=*/true);
+    EXPECT_EQ(network->open.at(0).url, "http://host/" + latin1);
+    EXPECT_EQ(GetHeader(network->open.at(0).headers, "A"), latin1);
+
+    ServeAll();
+    EXPECT_TRUE(paused->Succeeded());
+    EXPECT_EQ(folder.Read(latin1), file);
 }
 
 TEST_F(Stream, ResumingFailsWhenEitherFileHasChanged)

@@ -128,6 +128,26 @@ TEST_F(Scripts, AnUncaughtErrorIsReportedWithItsLine)
     }
 }
 
+struct Unmakeable : ScriptObject
+{
+    static constexpr char kScriptName[] = "Unmakeable";
+
+    Unmakeable() : ScriptObject(kScriptName) { throw std::runtime_error("no luck"); }
+
+    static void DefineScriptObject(ScriptDefinitionContext& context)
+    {
+        context.DefineNamespace(NamespaceFlag::kFactoryInstance, "");
+    }
+};
+
+TEST_F(Scripts, AFactoryInstanceThatCannotBeMadeEndsTheScriptAndNotTheProcess)
+{
+    factory::ScriptObjectDefinitionRegistrar const faulty(factory::ScriptObjectDefinitionInitiator::For<Unmakeable>());
+    Run("1");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, u"no luck");
+}
+
 TEST_F(Scripts, DestroyingTheRunnerStopsTheScriptWhereverItIs)
 {
     for (std::string const stuck : {"for (;;) {}", "sleep(1e9)", "for (;;) try { c.there() } catch (e) {}"})

@@ -260,7 +260,15 @@ std::optional<ScriptError> EvaluateScript(std::string const& source,
                                           std::function<void(std::u16string const&)> const& print,
                                           std::stop_token const& stop)
 {
-    return ScriptEngine(print, stop).Evaluate(source);
+    try
+    {
+        return ScriptEngine(print, stop).Evaluate(source);
+    }
+    catch (std::exception const& error)
+    {
+        // A host's factory instance is made before the script runs, where no script could catch what it raises.
+        return ScriptError{QString(error.what()).toStdU16String()};
+    }
 }
 
 } // namespace kivscripting::qt

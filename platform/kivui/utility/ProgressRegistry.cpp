@@ -173,12 +173,25 @@ ProgressCategoryContainer::Subscription ProgressCategoryContainer::Subscribe(std
     if (!mainThread)
         throw std::logic_error("A progress view needs a registered main thread.");
 
-    auto const subscription =
-        boost::make_shared<threads::QueueOnlyOnce>(std::move(onChange), std::move(mainThread), threads::Delay::zero());
+    struct Subscriber
+    {
+        std::function<void()> onChange;
+        boost::shared_ptr<threads::QueueOnlyOnce> queue;
+    };
+    auto const subscriber = boost::make_shared<Subscriber>(Subscriber{std::move(onChange)});
+
+    // A job that is reporting a change keeps the queue alive, perhaps for longer than the view lives.
+    auto notify = [weakSubscriber = boost::weak_ptr<Subscriber>(subscriber)] {
+        if (auto const alive = weakSubscriber.lock())
+            alive->onChange();
+    };
+    subscriber->queue =
+        boost::make_shared<threads::QueueOnlyOnce>(std::move(notify), std::move(mainThread), threads::Delay::zero());
+
     std::scoped_lock const lock(mMutex);
     std::erase_if(mSubscriptions, [](auto const& each) { return each.expired(); });
-    mSubscriptions.push_back(subscription);
-    return subscription;
+    mSubscriptions.push_back(subscriber->queue);
+    return subscriber;
 }
 
 void ProgressCategoryContainer::NotifyChanged()

@@ -110,8 +110,8 @@ private:
 class ProgressCategoryContainer
 {
 public:
-    /// Ends the notices when it is let go.
-    using Subscription = boost::shared_ptr<kivcore::threads::QueueOnlyOnce>;
+    /// Ends the notices when it is let go, which is for the main thread to do.
+    using Subscription = boost::shared_ptr<void>;
 
     static ProgressCategoryContainer& GetInstance();
 

@@ -1,6 +1,7 @@
 #include <kivworkspace/http/HTTPDownloadManager.h>
 
 #include <kivworkspace/deferred/DeferredSemaphore.h>
+#include <kivworkspace/http/DownloadTrace.h>
 
 #include <kivcore/utility/ScopeExit.h>
 
@@ -24,6 +25,9 @@ HTTPDownloadManager::HTTPDownloadManager(unsigned concurrencyLimit, unsigned chu
 {
     if (concurrencyLimit == 0 || chunkSize == 0)
         throw std::invalid_argument("the concurrency limit and the chunk size must not be 0");
+
+    // Asking lists the category, so that its volume can be turned up before the first download.
+    kivcore::debug::TraceEnabled(kTraceCategory, kTraceErrors);
 }
 
 HTTPDownloadStreamPtr HTTPDownloadManager::NewDownload(kivcore::utility::ImmutableString const& url,

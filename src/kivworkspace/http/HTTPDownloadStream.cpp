@@ -235,7 +235,7 @@ HTTPDownloadManagerPtr HTTPDownloadStream::LockManager() const
 // What lies there already is not opened: it may be a link that leads anywhere, or another download's file.
 void HTTPDownloadStream::CreateTempFile()
 {
-    File const file(mState.mOutput.Parent(), mState.mOutput.GetName() + u".download.bin");
+    File const file(std::filesystem::path(mState.mOutput.Path().native() + ".download.bin"));
     file.Delete();
     mByteStream = std::make_unique<kivcore::filesupport::OPlatformByteStream>(file);
     mState.mTempFile = file;

@@ -16,6 +16,10 @@ namespace kivcore::filesupport {
 class OPlatformByteStream;
 }
 
+namespace twisted {
+class DeferredSemaphore;
+}
+
 namespace kivworkspace::http {
 
 class HTTPDownloadManager;
@@ -104,8 +108,9 @@ private:
 
     bool StartIfUnstarted();
     void Restore(HTTPDownloadStreamState state);
-    twisted::result_ptr RequestChunksFrom(unsigned firstIndex);
-    boost::shared_ptr<twisted::defer> RequestChunk(HTTPDownloadManager& manager, unsigned index);
+    twisted::result_ptr RequestChunksFrom(boost::shared_ptr<twisted::DeferredSemaphore> const& throttle,
+                                          unsigned firstIndex);
+    boost::shared_ptr<twisted::defer> RequestChunk(twisted::DeferredSemaphore& throttle, unsigned index);
     void StopRequests();
     void WithdrawChunks();
     HTTPDownloadManagerPtr LockManager() const;

@@ -29,6 +29,8 @@ constexpr std::size_t kChunksPerBatch = 1024;
 /// A full bar means that the file is in its place.
 constexpr float kMaxProgressBeforeEnd = 0.99f;
 
+constexpr int kSizeDecimals = 2;
+
 template <typename T>
 T ValueOf(result_ptr const& result)
 {
@@ -64,7 +66,7 @@ result_ptr HTTPDownloadStream::DeferRangeCallsWithThrottle(result_ptr const& pro
         else
             PlanChunks(asset, manager->mChunkSize);
     }
-    return RequestChunksFrom(0);
+    return RequestChunksFrom(manager->mThrottle, /*firstIndex=*/0);
 }
 
 void HTTPDownloadStream::PlanChunks(AssetMeta const& asset, unsigned chunkSize)
@@ -90,11 +92,9 @@ void HTTPDownloadStream::CheckResumable(AssetMeta const& asset, unsigned chunkSi
             "resume failed due to temporary file mismatch");
 }
 
-result_ptr HTTPDownloadStream::RequestChunksFrom(unsigned firstIndex)
+result_ptr HTTPDownloadStream::RequestChunksFrom(boost::shared_ptr<twisted::DeferredSemaphore> const& throttle,
+                                                 unsigned firstIndex)
 {
-    HTTPDownloadManagerPtr const manager = LockManager();
-    Require(manager != nullptr, "missing download manager");
-
     std::unique_lock lock(mMutex);
     Require(mPhase == Phase::kRunning, "cancel");
     std::vector<unsigned> missing;
@@ -109,17 +109,18 @@ result_ptr HTTPDownloadStream::RequestChunksFrom(unsigned firstIndex)
 
     std::vector<twisted::defer_ptr> requests;
     for (unsigned const index : missing)
-        requests.push_back(RequestChunk(*manager, index));
+        requests.push_back(RequestChunk(*throttle, index));
     auto const batch = twisted::defer_list::create(requests, /*canceller=*/{}, /*fireOnOneCallback=*/false,
                                                    /*fireOnOneErrback=*/true, /*consumeErrors=*/false);
 
     auto const self = shared_from_this();
     if (isLastBatch)
         return batch->addCallback("joinfile", std::bind_front(&HTTPDownloadStream::OnJoinChunks, self));
-    return batch->addCallback("nextchunks", [self, next](result_ptr const&) { return self->RequestChunksFrom(next); });
+    return batch->addCallback(
+        "nextchunks", [self, throttle, next](result_ptr const&) { return self->RequestChunksFrom(throttle, next); });
 }
 
-twisted::defer_ptr HTTPDownloadStream::RequestChunk(HTTPDownloadManager& manager, unsigned index)
+twisted::defer_ptr HTTPDownloadStream::RequestChunk(twisted::DeferredSemaphore& throttle, unsigned index)
 {
     std::unique_lock lock(mMutex);
     if (mPhase != Phase::kRunning)
@@ -133,7 +134,7 @@ twisted::defer_ptr HTTPDownloadStream::RequestChunk(HTTPDownloadManager& manager
 
     auto const self = shared_from_this();
     twisted::defer_ptr const request =
-        manager.mThrottle->run(std::move(job))
+        throttle.run(std::move(job))
             ->addCallback("savechunk", [self, range](auto const& r) { return self->OnSaveChunkToDisk(r, range); })
             ->addCallback("endchunk", [self, index](auto const& r) { return self->OnSetCompleteChunk(r, index); })
             ->addCallback("feedback",
@@ -187,9 +188,9 @@ result_ptr HTTPDownloadStream::OnUpdateProgress(result_ptr const& current, std::
         PublishProgress();
         if (IsItemLive())
         {
-            auto toolTip = WideLocalizedString(
-                "$$$/HTTPDownloadStream/ProgressItemToolTipDownload=Downloaded @0 of @1",
-                {NumberToMemoryString(mState.mDownloadedSize, 2), NumberToMemoryString(mState.mSize, 2)});
+            auto toolTip = WideLocalizedString("$$$/HTTPDownloadStream/ProgressItemToolTipDownload=Downloaded @0 of @1",
+                                               {NumberToMemoryString(mState.mDownloadedSize, kSizeDecimals),
+                                                NumberToMemoryString(mState.mSize, kSizeDecimals)});
             mProgressItem->SetProgress(std::min(Progress(), kMaxProgressBeforeEnd), 1, {}, std::move(toolTip));
         }
     }

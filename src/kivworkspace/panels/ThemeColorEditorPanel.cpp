@@ -13,6 +13,7 @@
 #include <kivui/ui/Casts.h>
 #include <kivui/ui/Scheduler.h>
 
+#include <functional>
 #include <limits>
 
 namespace kivworkspace::sharedui {
@@ -35,15 +36,15 @@ struct ColorField
 {
     char const* name;
     double initialValue;
-    bool forGrayscale;
-    bool forColor;
+    bool forGrayscale = false;
+    bool forColor = false;
 };
 
-constexpr ColorField kColorFields[] = {{"V", 100, true, false},
-                                       {"H", 180, false, true},
-                                       {"S", 50, false, true},
-                                       {"B", 50, false, true},
-                                       {"A", 100, true, true}};
+constexpr ColorField kColorFields[] = {{.name = "V", .initialValue = 100, .forGrayscale = true},
+                                       {.name = "H", .initialValue = 180, .forColor = true},
+                                       {.name = "S", .initialValue = 50, .forColor = true},
+                                       {.name = "B", .initialValue = 50, .forColor = true},
+                                       {.name = "A", .initialValue = 100, .forGrayscale = true, .forColor = true}};
 
 KeyframeThemeEditor& GetThemeEditor()
 {
@@ -126,29 +127,25 @@ void ThemeColorEditorPanel::ConnectControls()
             (this->*action)();
         }));
     };
-    auto const onNewValue = [this](UI_HotTextNumber& field, Action action) {
-        mInteractiveSlots.Insert(
-            field.NotifyWhenChangedInteractively([this, action](UI_InteractiveControlChangedMessage* message) {
-                if (message->GetChangeMessage() == ChangeMessage::kChange)
-                    (this->*action)();
-            }));
+    auto const onEdit = [this](UI_HotTextNumber& field, auto handler) {
+        mInteractiveSlots.Insert(field.NotifyWhenChangedInteractively(std::bind_front(handler, this)));
     };
 
     onClick(Get<UI_TextButton>("LoadThemeFileButton"), &ThemeColorEditorPanel::LoadButtonChanged);
     onClick(Get<UI_TextButton>("ReloadThemeFileButton"), &ThemeColorEditorPanel::ReloadButtonChanged);
-    onClick(Get<UI_TextButton>("FlashThemeFileButton"), &ThemeColorEditorPanel::FlashColorIndex);
+    onClick(Get<UI_TextButton>("FlashThemeFileButton"), &ThemeColorEditorPanel::FlashButtonChanged);
     onClick(Get<UI_TextButton>("ChangeFontButton"), &ThemeColorEditorPanel::ChangeFontButtonChanged);
-    onNewValue(Get<UI_HotTextNumber>("TextColorIndexHotText"), &ThemeColorEditorPanel::FlashColorIndex);
+    onEdit(Get<UI_HotTextNumber>("TextColorIndexHotText"), &ThemeColorEditorPanel::ColorIndexHotTextChanged);
 
     Get<UI_RadioGroup>("ColorTypeRadioGroup").SetIndex(kGrayscaleIndex);
-    onClick(Get<UI_RadioButton>("GrayscaleRadioButton"), &ThemeColorEditorPanel::UpdateControls);
-    onClick(Get<UI_RadioButton>("ColorRadioButton"), &ThemeColorEditorPanel::UpdateControls);
+    for (char const* const id : {"GrayscaleRadioButton", "ColorRadioButton"})
+        onClick(Get<UI_RadioButton>(id), &ThemeColorEditorPanel::ColorRadioButtonChanged);
 
     for (ColorField const& field : kColorFields)
     {
         auto& number = Get<UI_HotTextNumber>(field.name + std::string("HotText"));
         number.SetValue(field.initialValue);
-        onNewValue(number, &ThemeColorEditorPanel::UpdateCurrentColorTrack);
+        onEdit(number, &ThemeColorEditorPanel::ColorHotTextChanged);
     }
 }
 
@@ -227,6 +224,23 @@ void ThemeColorEditorPanel::FlashColorIndex()
     kivui::ui::scheduler::Block(kFlashSeconds);
 }
 
+void ThemeColorEditorPanel::ColorIndexHotTextChanged(UI_InteractiveControlChangedMessage* message)
+{
+    if (message->GetChangeMessage() == ChangeMessage::kChange)
+        FlashColorIndex();
+}
+
+void ThemeColorEditorPanel::ColorHotTextChanged(UI_InteractiveControlChangedMessage* message)
+{
+    if (message->GetChangeMessage() == ChangeMessage::kChange)
+        UpdateCurrentColorTrack();
+}
+
+void ThemeColorEditorPanel::ColorRadioButtonChanged()
+{
+    UpdateControls();
+}
+
 void ThemeColorEditorPanel::LoadButtonChanged()
 {
     if (std::u16string const path = LoadThemeFileFromDialog(this); !path.empty())
@@ -237,6 +251,12 @@ void ThemeColorEditorPanel::LoadButtonChanged()
 void ThemeColorEditorPanel::ReloadButtonChanged()
 {
     ReloadThemeFile(mThemeFilePath);
+}
+
+void ThemeColorEditorPanel::FlashButtonChanged()
+{
+    if (!mThemeFilePath.empty())
+        FlashColorIndex();
 }
 
 void ThemeColorEditorPanel::ChangeFontButtonChanged()

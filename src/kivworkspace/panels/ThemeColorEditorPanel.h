@@ -48,8 +48,12 @@ private:
     void UpdateCurrentColorTrack();
     void FlashColorIndex();
 
+    void ColorIndexHotTextChanged(kivui::controls::UI_InteractiveControlChangedMessage* message);
+    void ColorHotTextChanged(kivui::controls::UI_InteractiveControlChangedMessage* message);
+    void ColorRadioButtonChanged();
     void LoadButtonChanged();
     void ReloadButtonChanged();
+    void FlashButtonChanged();
     void ChangeFontButtonChanged();
 
     /// Empty until a file has been loaded.

@@ -14,6 +14,12 @@ namespace threads = kivcore::threads;
 using std::chrono::milliseconds;
 
 constexpr int kJobCount = 25;
+constexpr double kMaxStretch = 1.25;
+
+// In units of work.
+constexpr double kJob = 1;
+constexpr double kLongJob = 2;
+constexpr double kCompletion = 0.1;
 
 /// Blocks the calling thread for its length, or up to a quarter longer.
 struct SimulatedWork
@@ -23,7 +29,7 @@ struct SimulatedWork
     void operator()() const
     {
         thread_local std::minstd_rand random(std::random_device{}());
-        double const stretch = std::uniform_real_distribution(1.0, 1.25)(random);
+        double const stretch = std::uniform_real_distribution(1.0, kMaxStretch)(random);
         threads::Gate(/*open=*/false).PassThrough(static_cast<int>(lengthInMilliseconds * stretch));
     }
 };
@@ -61,7 +67,7 @@ struct MainThreadNotifyExample : Example
     void Execute(std::u16string const& arguments) override
     {
         for (int count = ReadCount(arguments); count > 0; --count)
-            threads::CallAsynchronously(Work(2), Work(0.1));
+            threads::CallAsynchronously(Work(kLongJob), Work(kCompletion));
     }
 };
 
@@ -72,7 +78,7 @@ struct CPUBoundMainThreadExample : Example
     void Execute(std::u16string const&) override
     {
         for (int i = 0; i < kJobCount; ++i)
-            Work(1)();
+            Work(kJob)();
     }
 };
 
@@ -80,7 +86,7 @@ struct ExecuteCPUBoundExample : Example
 {
     using Example::Example;
 
-    void Execute(std::u16string const&) override { WorkOnAllProcessors(Work(1)); }
+    void Execute(std::u16string const&) override { WorkOnAllProcessors(Work(kJob)); }
 };
 
 struct ExecuteCPUBoundAsyncExample : Example
@@ -90,7 +96,7 @@ struct ExecuteCPUBoundAsyncExample : Example
     void Execute(std::u16string const& arguments) override
     {
         for (int count = ReadCount(arguments); count > 0; --count)
-            threads::CallAsynchronously([work = Work(1)] { WorkOnAllProcessors(work); }, Work(0.1));
+            threads::CallAsynchronously([work = Work(kJob)] { WorkOnAllProcessors(work); }, Work(kCompletion));
     }
 };
 
@@ -102,7 +108,7 @@ struct SubExecutorExample : Example
     {
         auto const executor = threads::CreateSubExecutor(threads::CreateCPUBoundExecutor(), ReadCount(arguments));
         for (int i = 0; i < kJobCount; ++i)
-            executor->Execute(Work(1));
+            executor->Execute(Work(kJob));
     }
 };
 

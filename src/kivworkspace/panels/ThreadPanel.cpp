@@ -5,6 +5,8 @@
 #include <kivcore/utility/LogTranslator.h>
 #include <kivui/controls/UI_StaticText.h>
 
+#include <ratio>
+
 namespace kivworkspace::sharedui {
 
 namespace {
@@ -24,6 +26,7 @@ constexpr float kHeaderHeight = 20;
 constexpr float kRowHeight = 40;
 constexpr float kNameIndent = 2;
 constexpr float kHistoryLeft = 152;
+constexpr RectT<float> kSliderRect(25, 0, 240, controls::UI_Slider::kDefaultHeight);
 
 /// Those of the colour table that stand out on the black track, and from the orange of the commands.
 constexpr std::uint16_t kThreadColors[] = {30, 31, 12, 9, 14, 13, 6, 8, 26, 11, 10, 19};
@@ -33,7 +36,7 @@ constexpr std::uint16_t kInsetPerDepth = 3;
 std::int64_t ToTicks(double seconds)
 {
     return static_cast<std::int64_t>(
-        threads::HighPrecisionTime::ConvertFromNanos(static_cast<std::uint64_t>(seconds * 1e9)));
+        threads::HighPrecisionTime::ConvertFromNanos(static_cast<std::uint64_t>(seconds * std::nano::den)));
 }
 
 /// The main thread first, and then pool by pool, with "CPU 2" before "CPU 10".
@@ -87,7 +90,7 @@ ThreadPanel::ThreadPanel(workspace::Workspace* workspace, workspace::WorkspaceFr
     mWindowSlider->SetValue(kWindowScale.ToLinear(kInitialWindow));
     mWindowSlider->UI_SetToolTip(
         WideLocalizedString("$$$/kivworkspace/sharedui/ThreadPanel/Window=The time shown, from 0.1 to 120 seconds"));
-    AddShown(*this, mWindowSlider, {25, 0, 240, controls::UI_Slider::kDefaultHeight});
+    AddShown(*this, mWindowSlider, kSliderRect);
 
     AddShown(*this, mList, GetListRect());
     UI_Show(true);

@@ -27,6 +27,8 @@ using kivcore::utility::UTF8to16;
 using ViewState = ConsoleView::ViewState;
 
 constexpr double kTableRefreshSeconds = 0.5;
+constexpr QMargins kConsoleMargins(6, 4, 6, 6);
+constexpr int kConsoleSpacing = 6;
 
 /// Only the family is set, so that the size goes on following the application's.
 QFont GetConsoleFont()
@@ -75,8 +77,8 @@ public:
         output->setMaximumBlockCount(ConsoleView::kMaxOutputLines);
 
         auto* const column = new QVBoxLayout(this);
-        column->setContentsMargins(6, 4, 6, 6);
-        column->setSpacing(6);
+        column->setContentsMargins(kConsoleMargins);
+        column->setSpacing(kConsoleSpacing);
         column->addWidget(output);
         for (auto const& [view, table] : tables)
             column->addWidget(table);

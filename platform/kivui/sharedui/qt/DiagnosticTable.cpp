@@ -8,6 +8,7 @@
 #include <kivcore/threads/ThreadActivity.h>
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace kivui::sharedui {
 
@@ -19,6 +20,11 @@ using kivcore::utility::NumberToString;
 
 constexpr int kNameColumn = 0;
 constexpr int kValueColumn = 1;
+
+QString ToLocalizedQString(std::string_view key)
+{
+    return QString::fromStdU16String(kivcore::config::WideLocalizedString(key));
+}
 
 std::string ToMilliseconds(HighPrecisionTime::Ticks ticks)
 {
@@ -37,8 +43,8 @@ DiagnosticTable* DiagnosticTable::NewDebugDatabaseTable()
     };
     auto const set = [](auto const& key, auto const& value) { debug::DebugDatabase::Get().SetEntry(key, value); };
     return new DiagnosticTable(
-        {"$$$/kivui/Console/Entry=Entry", "$$$/kivui/Console/Value=Value", "$$$/kivui/Console/Default=Default"}, read,
-        set);
+        {"$$$/kivui/Console/Entry=Entry", "$$$/kivui/Console/Value=Value", "$$$/kivui/Console/Default=Default"},
+        "$$$/kivui/Console/NoEntries=An entry is listed once the application has read it.", read, set);
 }
 
 DiagnosticTable* DiagnosticTable::NewTraceVolumeTable()
@@ -55,7 +61,9 @@ DiagnosticTable* DiagnosticTable::NewTraceVolumeTable()
         else
             ui::UI_NodeManager::Get().Beep();
     };
-    return new DiagnosticTable({"$$$/kivui/Console/Category=Category", "$$$/kivui/Console/Volume=Volume"}, read, set);
+    return new DiagnosticTable({"$$$/kivui/Console/Category=Category", "$$$/kivui/Console/Volume=Volume"},
+                               "$$$/kivui/Console/NoCategories=A category is listed once the application has used it.",
+                               read, set);
 }
 
 DiagnosticTable* DiagnosticTable::NewCodeProfilerTable()
@@ -69,18 +77,21 @@ DiagnosticTable* DiagnosticTable::NewCodeProfilerTable()
     };
     return new DiagnosticTable({"$$$/kivui/Console/Activity=Activity", "$$$/kivui/Console/Runs=Runs",
                                 "$$$/kivui/Console/Total=Total (ms)", "$$$/kivui/Console/Longest=Longest (ms)"},
-                               read, /*set=*/nullptr);
+                               "$$$/kivui/Console/NoActivities=No job or command has run yet.", read, /*set=*/nullptr);
 }
 
-DiagnosticTable::DiagnosticTable(std::vector<std::string_view> const& headingKeys, std::function<Rows()> read,
-                                 Setter set)
-    : QTableWidget(0, static_cast<int>(headingKeys.size())), mRead(std::move(read)), mSet(std::move(set))
+DiagnosticTable::DiagnosticTable(std::vector<std::string_view> const& headingKeys, std::string_view emptyTextKey,
+                                 std::function<Rows()> read, Setter set)
+    : QTableWidget(0, static_cast<int>(headingKeys.size())),
+      mEmptyText(ToLocalizedQString(emptyTextKey)),
+      mRead(std::move(read)),
+      mSet(std::move(set))
 {
     constexpr int kRowPadding = 8;
     constexpr int kColumnWidthInLines = 8;
     QStringList headings;
     for (std::string_view const key : headingKeys)
-        headings.push_back(QString::fromStdU16String(kivcore::config::WideLocalizedString(key)));
+        headings.push_back(ToLocalizedQString(key));
     setHorizontalHeaderLabels(headings);
     horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     horizontalHeader()->setDefaultSectionSize(fontMetrics().height() * kColumnWidthInLines);
@@ -101,6 +112,17 @@ DiagnosticTable::DiagnosticTable(std::vector<std::string_view> const& headingKey
     });
 }
 
+void DiagnosticTable::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (rowCount() > 0)
+        return;
+
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, mEmptyText);
+}
+
 void DiagnosticTable::Refresh()
 {
     if (state() == EditingState)
@@ -108,6 +130,8 @@ void DiagnosticTable::Refresh()
 
     QSignalBlocker const silence(this);
     Rows const rows = mRead();
+    if (rows.empty() != (rowCount() == 0))
+        viewport()->update();
     setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rowCount(); ++row)
     {

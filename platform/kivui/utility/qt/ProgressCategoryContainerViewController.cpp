@@ -5,6 +5,7 @@
 #include <kivui/utility/DrawUtils.h>
 
 #include <kivcore/config/Localizer.h>
+#include <kivcore/utility/Strings.h>
 #include <quelm/qt/PainterQuelm.h>
 
 #include <QAbstractButton>
@@ -20,6 +21,16 @@ namespace {
 using skins::core::ColorRole;
 using skins::core::utilities::GetRoleColor;
 using ProgressState = ProgressItem::ProgressState;
+
+constexpr int kBarHeight = 4;
+constexpr int kItemSpacing = 4;
+constexpr int kCategorySpacing = 2;
+constexpr QMargins kItemMargins(0, 6, 0, 6);
+constexpr QMargins kCategoryMargins(0, 0, 0, 8);
+constexpr QMargins kListMargins(12, 10, 12, 10);
+
+/// A status may quote a server's whole error page.
+constexpr std::size_t kMaxStatusLength = 400;
 
 QString Localized(std::string_view key)
 {
@@ -59,7 +70,7 @@ private:
 class Bar : public QWidget
 {
 public:
-    Bar() { setFixedHeight(4); }
+    Bar() { setFixedHeight(kBarHeight); }
 
     void Show(ProgressItem::Snapshot const& item)
     {
@@ -147,8 +158,8 @@ public:
         mCancel->SetFace("ProgressCancel", Localized("$$$/kivui/Progress/Cancel=Cancel"));
 
         auto* const grid = new QGridLayout(this);
-        grid->setContentsMargins(0, 6, 0, 6);
-        grid->setSpacing(4);
+        grid->setContentsMargins(kItemMargins);
+        grid->setSpacing(kItemSpacing);
         grid->setColumnStretch(0, 1);
         grid->addWidget(mTitle, 0, 0);
         grid->addWidget(mBar, 1, 0);
@@ -159,12 +170,14 @@ public:
 
     void Refresh()
     {
-        ProgressItem::Snapshot const item = mItem->GetSnapshot();
+        ProgressItem::Snapshot item = mItem->GetSnapshot();
+        item.statusMessage =
+            kivcore::utility::TruncateUIStringInMiddle(item.statusMessage, kMaxStatusLength, /*tailFraction=*/0);
         mTitle->setText(QString::fromStdU16String(item.title));
         mBar->Show(item);
         mStatus->setText(DescribeState(item));
 
-        // A status may quote a server, whose markup a tool tip would act on.
+        // A tool tip would act on a server's markup.
         QString const tip = QString::fromStdU16String(item.statusMessage.empty() ? item.toolTip : item.statusMessage);
         setToolTip(tip.isEmpty() ? tip : "<qt>" + tip.toHtmlEscaped() + "</qt>");
 
@@ -226,8 +239,8 @@ public:
         mTitle->setFont(font);
 
         auto* const column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 8);
-        column->setSpacing(2);
+        column->setContentsMargins(kCategoryMargins);
+        column->setSpacing(kCategorySpacing);
         column->addWidget(mTitle);
         column->addLayout(mItems);
     }
@@ -258,7 +271,7 @@ public:
 
         auto* const content = new QWidget;
         auto* const column = new QVBoxLayout(content);
-        column->setContentsMargins(12, 10, 12, 10);
+        column->setContentsMargins(kListMargins);
         column->addLayout(mCategories);
         column->addStretch();
         column->addWidget(mEmptyText);
