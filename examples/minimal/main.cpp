@@ -36,6 +36,7 @@ struct WidgetCreator : TabCreator
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "xcb"); // Drags need screen positions, which Wayland does not give.
     QApplication application(argc, argv);
     kivworkspace::ModuleInfo::Get()->Initialize();
     kivui::qt::ApplyThemeToApplication();

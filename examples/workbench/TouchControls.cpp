@@ -36,7 +36,8 @@ class BarCreator final : public ws::TabCreator
 public:
     BarCreator() : TabCreator(UI_TouchContainerInterface::kBorderTabType) {}
 
-    boost::intrusive_ptr<ws::TabPanel> CreateTabPanel(ws::Workspace* workspace, ws::WorkspaceFrameBase* frame) const override
+    boost::intrusive_ptr<ws::TabPanel> CreateTabPanel(ws::Workspace* workspace,
+                                                      ws::WorkspaceFrameBase* frame) const override
     {
         return kivui::MakeRef<WorkspaceBorderPanel>(workspace, frame, /*wantsFocus=*/false, GetType(), u"Touch");
     }
@@ -81,7 +82,8 @@ void ShowSwatch(QPushButton& button, QColor const& color)
 void FitToContent(UI_TouchContainerInterface& container, QWidget const& content)
 {
     QSizeF const size = QSizeF(content.sizeHint()) / kivui::ui::UI_NodeManager::Get().GetScaleFactor();
-    container.GetClientContainer()->UI_SetLocalRectF({0, 0, static_cast<float>(size.width()), static_cast<float>(size.height())});
+    container.GetClientContainer()->UI_SetLocalRectF(
+        {0, 0, static_cast<float>(size.width()), static_cast<float>(size.height())});
 }
 
 } // namespace
@@ -98,11 +100,14 @@ TouchControls::TouchControls(Application& application) : mApplication(applicatio
 
 void TouchControls::Shown()
 {
-    mTools = AddContainer({.flags = Container::kPinned, .borderWidth = 0, .name = u"Tools", .insertionType = ws::InsertionType::kLeft}, MakeTools());
+    mTools = AddContainer(
+        {.flags = Container::kPinned, .borderWidth = 0, .name = u"Tools", .insertionType = ws::InsertionType::kLeft},
+        MakeTools());
     mColors = AddContainer({.name = u"Colors", .insertionType = ws::InsertionType::kBottom}, MakeColors());
 }
 
-boost::intrusive_ptr<TouchControls::Container> TouchControls::AddContainer(Container::CreationParams const& params, QWidget* content)
+boost::intrusive_ptr<TouchControls::Container> TouchControls::AddContainer(Container::CreationParams const& params,
+                                                                           QWidget* content)
 {
     auto& window = dynamic_cast<ws::TouchTopLevelWindow&>(*mApplication.GetWorkspace().GetMainTopLevelWindow());
     auto container = window.CreateTouchContainer(params);
@@ -117,7 +122,11 @@ boost::intrusive_ptr<TouchControls::Container> TouchControls::AddContainer(Conta
 
 QWidget* TouchControls::MakeTools()
 {
-    std::pair<char const*, SketchTool> const tools[] = {{"Pen", SketchTool::kPen}, {"Line", SketchTool::kLine}, {"Box", SketchTool::kRectangle}, {"Oval", SketchTool::kEllipse}, {"Eraser", SketchTool::kEraser}};
+    std::pair<char const*, SketchTool> const tools[] = {{"Pen", SketchTool::kPen},
+                                                        {"Line", SketchTool::kLine},
+                                                        {"Box", SketchTool::kRectangle},
+                                                        {"Oval", SketchTool::kEllipse},
+                                                        {"Eraser", SketchTool::kEraser}};
 
     Sketch& sketch = mApplication.GetSketch();
     QBoxLayout* const column = NewButtonRow(QBoxLayout::TopToBottom);

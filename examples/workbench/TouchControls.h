@@ -9,8 +9,8 @@ namespace workbench {
 /// A workspace whose main window is a touch window.
 std::unique_ptr<HostWorkspace> MakeTouchWorkspace();
 
-/// Large buttons for fingers, in two touch containers: the drawing tools pinned to the left side, and colours that float
-/// at the bottom and can be pinned there.
+/// Large buttons for fingers, in two touch containers: the drawing tools pinned to the left side, and colours that
+/// float at the bottom and can be pinned there.
 class TouchControls : public Feature
 {
 public:

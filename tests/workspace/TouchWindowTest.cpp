@@ -272,6 +272,7 @@ TEST_F(TouchWindow, PinnedContainersStayThroughAWorkspaceSwitch)
     EXPECT_TRUE(pinned->UI_IsVisible());
     EXPECT_EQ(Window().GetStaticElement(InsertionType::kBottom)->GetTabType(), "S");
     EXPECT_EQ(RectOf("A").height, kMainRect.height - 100 - 30);
+    EXPECT_EQ(pinned->UI_GetGlobalRect().Bottom(), kMainRect.Bottom() - 30);
 }
 
 TEST_F(TouchWindow, AFingerGrabsASplitterFromFurtherAwayThanAPen)

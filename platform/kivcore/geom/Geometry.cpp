@@ -55,7 +55,8 @@ void ThrowMatrixNotInvertible()
 {
     constexpr int kGeometryErrors = 107;
     config::ThrowError(config::ErrorLevel::kError,
-                       "$$$/kivcore/geom/matrix/Error/NonInvertableMatrix=Matrix cannot be inverted.", kGeometryErrors, 0);
+                       "$$$/kivcore/geom/matrix/Error/NonInvertableMatrix=Matrix cannot be inverted.", kGeometryErrors,
+                       0);
 }
 
 template <typename T>

@@ -174,7 +174,8 @@ RectT<float> BoundingRect(PointT<float> const* points, int count);
 /// The smallest rectangle that holds both; unlike with `|`, an empty one counts.
 inline RectT<float> Union(RectT<float> const& a, RectT<float> const& b)
 {
-    return RectT<float>::FromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
+    return RectT<float>::FromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.Right(), b.Right()),
+                                   std::max(a.Bottom(), b.Bottom()));
 }
 
 [[noreturn]] void ThrowMatrixNotInvertible();

@@ -31,7 +31,8 @@ void UI_TouchPopupContainer::SetContentSize(RectT<float> const& globalRect)
 {
     // A size that went through the UI scale and back must not grow by a pixel each time.
     constexpr float kRoundingNoise = 0.01F;
-    PointT<float> const size(std::ceil(globalRect.width - kRoundingNoise), std::ceil(globalRect.height - kRoundingNoise));
+    PointT<float> const size(std::ceil(globalRect.width - kRoundingNoise),
+                             std::ceil(globalRect.height - kRoundingNoise));
     UI_SetGlobalStructureRect({ToIntPoint(globalRect.Origin()), ToIntPoint(size)});
 }
 
@@ -65,7 +66,8 @@ void UI_TouchPopupContainer::CommitPopup()
 void UI_TouchPopupContainer::UI_ActivationChanged(ui::WindowActivation activation)
 {
     OS_PopupWindow::UI_ActivationChanged(activation);
-    if (activation == ui::WindowActivation::kDeactivated && !mPersistent && !ui::UI_NodeManager::Get().IsApplicationFrontmost())
+    if (activation == ui::WindowActivation::kDeactivated && !mPersistent &&
+        !ui::UI_NodeManager::Get().IsApplicationFrontmost())
         CommitPopup();
 }
 

@@ -9,8 +9,8 @@ namespace kivui::controls {
 class UI_TouchPopupContainerView : public ui::OS_ViewContainer
 {};
 
-/// A frameless window in front of its owner that is clear wherever its content paints nothing. Unless it is persistent, a
-/// press outside it, Escape or leaving the application commits it.
+/// A frameless window in front of its owner that is clear wherever its content paints nothing. Unless it is persistent,
+/// a press outside it, Escape or leaving the application commits it.
 class UI_TouchPopupContainer : public ui::OS_PopupWindow
 {
 public:
@@ -36,7 +36,10 @@ public:
 
     /// Each function is called until it is emptied. A press in a popup that this one owns is not outside it.
     void InstallNotifyOnCommit(SharedFunction<void()> function) { mCommitFunctions.Insert(std::move(function)); }
-    void InstallOnMouseDownOutsideRect(SharedFunction<void(ui::UI_Node*)> function) { mOutsidePressFunctions.Insert(std::move(function)); }
+    void InstallOnMouseDownOutsideRect(SharedFunction<void(ui::UI_Node*)> function)
+    {
+        mOutsidePressFunctions.Insert(std::move(function));
+    }
 
     void UI_SizeChanged(RectT<float> const& rect) override;
     void UI_ActivationChanged(ui::WindowActivation activation) override;

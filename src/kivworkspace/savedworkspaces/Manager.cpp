@@ -60,8 +60,10 @@ PropList ReadFileOrEmpty(std::u16string const& path)
 Manager::Manager(Workspace& workspace, std::u16string userFolder, std::u16string archiveFolder,
                  std::u16string settingsFile, BuiltInWorkspaceProviderBase* builtIns,
                  SystemWorkspaceProviderBase* system, bool sizeMainFrame)
-    : ManagerBase(workspace, builtIns, system, sizeMainFrame), mUserFolder(std::move(userFolder)),
-      mArchiveFolder(std::move(archiveFolder)), mSettingsFile(std::move(settingsFile))
+    : ManagerBase(workspace, builtIns, system, sizeMainFrame),
+      mUserFolder(std::move(userFolder)),
+      mArchiveFolder(std::move(archiveFolder)),
+      mSettingsFile(std::move(settingsFile))
 {}
 
 Manager::Manager(Workspace& workspace, std::u16string userFolder, std::u16string archiveFolder,

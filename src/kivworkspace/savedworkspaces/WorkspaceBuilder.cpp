@@ -108,7 +108,8 @@ void WorkspaceBuilder::BuildWorkspace()
     mWorkspace.ClearRemovedWindowData();
 
     for (WindowEntry const& entry : mWindows)
-        rearrangement.FillNextWindow([&](TopLevelWindow& window) { BuildWindow(window, entry, rearrangement.GetPool()); });
+        rearrangement.FillNextWindow(
+            [&](TopLevelWindow& window) { BuildWindow(window, entry, rearrangement.GetPool()); });
     rearrangement.RemoveUnusedWindows();
 }
 

@@ -242,6 +242,7 @@ protected:
 
     /// What the border bars leave of the window, in its own coordinates.
     virtual RectT<int> GetFreeArea() const;
+    virtual void PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout);
     virtual TablessWorkspaceFrame* GetBorderFrame(InsertionType place) const;
     TablessWorkspaceFrame* GetStaticTablessFrame() const;
 
@@ -264,7 +265,6 @@ private:
     void SizeToPreferred(WorkspaceFrame& frame, TabPanel& panel);
 
     TablessWorkspaceFrame* GetStaticFrame(InsertionType place) const;
-    void PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout);
     void UnregisterStaticFrame(TablessWorkspaceFrame& frame, bool relayout);
 
     intrusive_ptr<WorkspaceFrame> FindFrameThatCanReanimateTab(intrusive_ptr<TabPanel> const& panel) const;

@@ -97,6 +97,8 @@ public:
         state.Set(ControlState::kHot, IsHot());
         state.Set(ControlState::kFocused,
                   emphasized || (Is(QStyle::State_HasFocus) && Is(QStyle::State_KeyboardFocusChange)));
+        // The skins mark a button that stays down only in its flat form.
+        flat = flat || Is(QStyle::State_On);
         skins::core::GetSkinForControl<controls::UI_Button>()->DrawButton(
             {.drawing = &mQuelm, .theme = ui::ThemeOwner(), .rect = Bounds(), .state = state, .flat = flat});
     }

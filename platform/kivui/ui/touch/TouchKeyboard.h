@@ -4,8 +4,8 @@
 
 namespace kivui::ui::touch {
 
-/// The setting that changes when a convertible is folded: true for the laptop posture, with its keyboard at hand. A host
-/// that learns of it calls `UI_NodeManager::BroadcastSettingChange`.
+/// The setting that changes when a convertible is folded: true for the laptop posture, with its keyboard at hand. A
+/// host that learns of it calls `UI_NodeManager::BroadcastSettingChange`.
 inline constexpr char kSlateModeSetting[] = "ConvertibleSlateMode";
 /// The setting that the layer broadcasts when the keyboard on the screen comes, goes or moves.
 inline constexpr char kInputPanelSetting[] = "InputPanel";
@@ -32,7 +32,8 @@ public:
     bool HasPhysicalKeyboard() const { return mHasPhysicalKeyboard; }
 
     /// Lifts a floating window whose focused node the keyboard covers, and puts it back when the keyboard goes.
-    void UI_HandleTouchKeyboardChange(bool shown, intrusive_ptr<UI_Node> const& focused, RectT<int> const& keyboardRect);
+    void UI_HandleTouchKeyboardChange(bool shown, intrusive_ptr<UI_Node> const& focused,
+                                      RectT<int> const& keyboardRect);
 
 private:
     OS_TouchKeyboardManager() = default;

@@ -47,7 +47,8 @@ Rearrangement::~Rearrangement()
 void Rearrangement::FillNextWindow(std::function<void(TopLevelWindow&)> const& fill)
 {
     if (mUnusedWindows.empty())
-        mUnusedWindows.push_back(mWorkspace.AddTopLevelWindow(/*interim=*/!mWorkspace.GetMainTopLevelWindow(), nullptr));
+        mUnusedWindows.push_back(
+            mWorkspace.AddTopLevelWindow(/*interim=*/!mWorkspace.GetMainTopLevelWindow(), nullptr));
 
     TopLevelWindow& window = *mUnusedWindows.front();
     fill(window);

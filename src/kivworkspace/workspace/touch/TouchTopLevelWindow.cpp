@@ -179,6 +179,24 @@ TablessWorkspaceFrame* TouchTopLevelWindow::GetBorderFrame(InsertionType place) 
     return nullptr;
 }
 
+void TouchTopLevelWindow::PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout)
+{
+    TopLevelWindow::PlaceStaticFrame(frame, place, /*relayout=*/false);
+
+    // A workspace's own bars go outside the pinned containers, or each switch would turn their order round.
+    bool const isForContainer = frame.GetTab()->GetTabType() == Container::kBorderTabType;
+    for (auto const& container : mContainers)
+    {
+        auto const bar = BarOf(container->GetBorderPanel());
+        if (!bar || isForContainer || container->GetInsertionType() != place)
+            continue;
+        GetLayoutManager()->RemoveStaticBorderFrame(bar->GetLMFrame(), UI_GetLocalRect(), /*relayout=*/false);
+        GetLayoutManager()->SetStaticBorderFrame(bar->GetLMFrame(), UI_GetLocalRect(), place, /*relayout=*/false);
+    }
+    if (relayout)
+        GetLayoutManager()->Layout(UI_GetLocalRect(), /*distribute=*/false, /*prepare=*/true, /*keepPositions=*/true);
+}
+
 void TouchTopLevelWindow::RemoveStaticElement(intrusive_ptr<TabPanel> const& panel)
 {
     if (auto const bar = BarOf(panel.get()))

@@ -71,6 +71,7 @@ public:
 
 protected:
     void UI_ScaleChanged(float newScale, float oldScale, RectT<int> const& rect) override;
+    void PlaceStaticFrame(TablessWorkspaceFrame& frame, InsertionType place, bool relayout) override;
     TablessWorkspaceFrame* GetBorderFrame(InsertionType place) const override;
     RectT<int> GetFreeArea() const override;
 

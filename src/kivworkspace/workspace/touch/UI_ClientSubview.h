@@ -6,7 +6,8 @@
 
 namespace kivworkspace::sharedui {
 
-/// The part of a touch container that holds the host's views. It sizes itself to them, and shows and hides its container.
+/// The part of a touch container that holds the host's views. It sizes itself to them, and shows and hides its
+/// container.
 class KIVWORKSPACE_API UI_ClientSubview : public kivui::ui::UI_SubView
 {
 public:

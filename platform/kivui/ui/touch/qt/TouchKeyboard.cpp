@@ -34,7 +34,9 @@ OS_TouchKeyboardManager* OS_TouchKeyboardManager::Get()
 
     static OS_TouchKeyboardManager* const manager = [] {
         auto const broadcast = [] {
-            CallReportingErrors([] { UI_NodeManager::Get().BroadcastSettingChange(kInputPanelSetting, OS_TextInputPanel().UI_IsShown()); });
+            CallReportingErrors([] {
+                UI_NodeManager::Get().BroadcastSettingChange(kInputPanelSetting, OS_TextInputPanel().UI_IsShown());
+            });
         };
         for (auto const signal : {&QInputMethod::visibleChanged, &QInputMethod::keyboardRectangleChanged})
             QObject::connect(QGuiApplication::inputMethod(), signal, qApp, broadcast);
