@@ -1,6 +1,7 @@
 #include "HostWorkspace.h"
 
 #include <kivworkspace/savedworkspaces/WorkspaceCommands.h>
+#include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 
 namespace workbench {

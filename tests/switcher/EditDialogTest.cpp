@@ -1,6 +1,6 @@
 #include "switcher/SwitcherTest.h"
 
-#include <kivworkspace/savedworkspaces/WorkspaceCommands.h>
+#include <kivui/skins/core/SkinManager.h>
 
 #include <QTimer>
 
@@ -146,6 +146,21 @@ TEST_F(EditDialog, AnErrorClosesItAndLeavesTheListsTrue)
     });
     EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
     EXPECT_EQ(Lists(), "A B D | | C");
+}
+
+TEST_F(EditDialog, InBothSkinsAClickAnywhereOnAGroupClosesIt)
+{
+    for (char const* set : {"V4", "V5"})
+    {
+        kivui::skins::core::SkinManager::SetDefaultSet(set);
+        Edit([&] {
+            auto const& tree = FindDialog()->GetTree();
+            EXPECT_TRUE(tree.IsRowOpen(tree.GetTopLevelRows().front())) << set;
+            mouse.Click(RowOf("Bar:"));
+            EXPECT_FALSE(tree.IsRowOpen(tree.GetTopLevelRows().front())) << set;
+            keyboard.Hit(Qt::Key_Escape);
+        });
+    }
 }
 
 TEST_F(EditDialog, TabGoesRoundTheControlsAndTheFocusReturnsToThePanel)

@@ -2,6 +2,7 @@
 
 #include <kivworkspace/savedworkspaces/WorkspacesPopup.h>
 
+#include <kivui/controls/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 
 namespace test {
@@ -154,10 +155,13 @@ TEST_F(SwitcherBar, AHiddenBarCatchesUpAndATooNarrowOneShowsNothing)
 
 TEST_F(SwitcherBar, ItFollowsTheDefaultSkinSet)
 {
-    EXPECT_EQ(bar->GetTabWell()->GetSkinSet()->GetName(), "V5_WORKSPACESWITCHER");
-    kivui::skins::core::SkinManager::SetDefaultSet("V4");
-    EXPECT_EQ(bar->GetTabWell()->GetSkinSet()->GetName(), "V4_WORKSPACESWITCHER");
-    kivui::skins::core::SkinManager::SetDefaultSet("V5");
+    auto const& well = *bar->GetTabWell();
+    for (std::string const set : {"V4", "V5"})
+    {
+        kivui::skins::core::SkinManager::SetDefaultSet(set);
+        EXPECT_EQ(well.GetTabItem(0)->GetSkinSet()->GetName(), set + "_WORKSPACESWITCHER");
+        EXPECT_EQ(well.GetOverflowPopup()->GetButton()->GetSkinSet()->GetName(), set + "_WORKSPACETABOVERFLOW");
+    }
 }
 
 using Popup = SwitcherControls;

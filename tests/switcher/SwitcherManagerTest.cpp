@@ -62,6 +62,16 @@ TEST_F(SwitcherManager, AFailedRenameLeavesItsWorkspaceInPlaceUnderTheOldName)
     EXPECT_EQ(Lists(), "X A | D | C");
 }
 
+TEST_F(SwitcherManager, ASwapThatFailsLeavesNoTemporaryName)
+{
+    Damage(u"C");
+    *model.GetShownWorkspaceList() = {u"C", u"B", u"A", u"D"};
+
+    EXPECT_THROW(model.RenameWorkspaces({{u"A", u"C"}, {u"C", u"A"}}), kiv_exception);
+    EXPECT_EQ(Lists(), "A B C D | |");
+    EXPECT_EQ(Current(), "A");
+}
+
 TEST_F(SwitcherManager, TheCurrentWorkspaceIsDeletedOnlyAfterASwitchToOneThatStays)
 {
     Damage(u"C");

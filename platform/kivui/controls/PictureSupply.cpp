@@ -1,9 +1,16 @@
 #include <kivui/controls/PictureSupply.h>
 
 #include <kivui/skins/core/ButtonSkin.h>
+#include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/DrawUtils.h>
 
 namespace kivui::controls {
+
+bool UI_PictureSupplyMessage::CanShowVectorIcons() const
+{
+    return ui::UI_NodeManager::Get().HasSVGHandler() &&
+           skins::core::utilities::GetSkinSetSupportsSVG(GetSender()->GetSkinSet());
+}
 
 void UI_PictureSupplyMessage::SetImage(quelm::ImageP image)
 {

@@ -15,6 +15,9 @@ public:
 
     ControlStateFlags GetStateFlags() const { return mState; }
 
+    /// Whether both the node manager and the control's skin set allow `SetIcon`.
+    bool CanShowVectorIcons() const;
+
     /// A picture in its own colours; null for none.
     void SetImage(quelm::ImageP image);
     /// A vector icon, drawn in the text colour: with `followState`, in that of the control's state.

@@ -104,7 +104,6 @@ public:
     std::vector<TreeRowPtr> GetTopLevelRows() const;
 
     void OpenRow(TreeRowPtr const& row) { SetRowOpen(row, true); }
-    void CloseRow(TreeRowPtr const& row) { SetRowOpen(row, false); }
     void SetRowOpen(TreeRowPtr const& row, bool open);
     bool IsRowOpen(TreeRowPtr const& row) const;
     /// Whether all its ancestors are open, wherever the tree is scrolled to.

@@ -23,12 +23,6 @@ std::vector<std::u16string> UI_Popup::GetItems() const
     return labels;
 }
 
-int UI_Popup::FindStringExact(std::u16string const& label) const
-{
-    auto const found = std::ranges::find(mItems, label, &Item::label);
-    return found == mItems.end() ? kNoValue : static_cast<int>(found - mItems.begin());
-}
-
 void UI_Popup::CheckItem(int index, bool check)
 {
     if (HasItem(index))
@@ -45,12 +39,6 @@ void UI_Popup::DisableItem(int index, bool disable)
 {
     if (HasItem(index))
         mItems[index].enabled = !disable;
-}
-
-void UI_Popup::EnableAllItems()
-{
-    for (Item& item : mItems)
-        item.enabled = true;
 }
 
 void UI_Popup::SetValue(int index)

@@ -14,13 +14,10 @@ public:
     /// An empty label is a separator. The new items are enabled and unchecked, and none is the value.
     void SetItems(std::vector<std::u16string> const& labels);
     std::vector<std::u16string> GetItems() const;
-    /// The first item with that label, or `kNoValue`.
-    int FindStringExact(std::u16string const& label) const;
 
     void CheckItem(int index, bool check);
     void UncheckAllItems();
     void DisableItem(int index, bool disable);
-    void EnableAllItems();
 
     /// An index that no item has means no value.
     void SetValue(int index);

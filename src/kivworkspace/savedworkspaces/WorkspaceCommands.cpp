@@ -2,7 +2,6 @@
 
 #include <kivworkspace/savedworkspaces/ManagerBase.h>
 #include <kivworkspace/savedworkspaces/WorkspaceLabel.h>
-#include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 
@@ -82,16 +81,6 @@ bool SaveCurrentWorkspace(quelm::SupplierInterface const* /*supplier*/, intrusiv
     if (!manager.HasCurrentWorkspace() || !manager.HasNamedWorkspace(manager.GetCurrentWorkspace()))
         return false;
     manager.ReplaceUserWorkspace(manager.GetCurrentWorkspace());
-    return true;
-}
-
-bool ShowEditWorkspacesDialog(quelm::SupplierInterface const* supplier, intrusive_ptr<UI_Node> parent,
-                              ManagerBase& manager)
-{
-    sharedui::WorkspaceSwitcherManager::Get()->AttachWorkspaceManager(&manager);
-    auto const dialog = kivui::MakeRef<sharedui::WorkspaceSwitcherDialog>(supplier, parent.get());
-    dialog->Init();
-    dialog->RunModal();
     return true;
 }
 

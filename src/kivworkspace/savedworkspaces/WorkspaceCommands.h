@@ -20,6 +20,7 @@ class Workspace;
 
 /// The workspace commands with their dialogs, for a host's menus and its overrides of the `DoWorkspaceCmd…` hooks.
 /// Dialogs open over the window of `parent`, which may be null. The manager's errors pass through.
+/// `ShowEditWorkspacesDialog` is with its dialog, in `switcher/WorkspaceSwitcherDialog.h`.
 namespace kivworkspace::workspaceutils {
 
 /// Asks for a name, and before it replaces a workspace. False when the user cancels the name.
@@ -27,7 +28,8 @@ KIVWORKSPACE_API bool RequestCreateNewWorkspace(quelm::SupplierInterface const* 
                                                 intrusive_ptr<kivui::ui::UI_Node> parent,
                                                 workspace::ManagerBase& manager);
 
-/// Offers every workspace but the current one. True when one was deleted.
+/// Offers every workspace but the current one. True when one was deleted. A system workspace that the user has never
+/// opened has no file of theirs to delete, and raises "Unknown workspace.".
 KIVWORKSPACE_API bool ChooseDeleteWorkspace(quelm::SupplierInterface const* supplier,
                                             intrusive_ptr<kivui::ui::UI_Node> parent, workspace::ManagerBase& manager);
 
@@ -39,11 +41,6 @@ KIVWORKSPACE_API bool ConfirmRevertCurrWorkspace(quelm::SupplierInterface const*
 /// Makes the arrangement on screen what the current workspace reverts to. False when no workspace is current.
 KIVWORKSPACE_API bool SaveCurrentWorkspace(quelm::SupplierInterface const* supplier,
                                            intrusive_ptr<kivui::ui::UI_Node> parent, workspace::ManagerBase& manager);
-
-/// Attaches the manager to the `WorkspaceSwitcherManager` and runs "Edit Workspaces". Always true.
-KIVWORKSPACE_API bool ShowEditWorkspacesDialog(quelm::SupplierInterface const* supplier,
-                                               intrusive_ptr<kivui::ui::UI_Node> parent,
-                                               workspace::ManagerBase& manager);
 
 /// Lets the user pick one of the names. False when the user cancels, or there is none.
 KIVWORKSPACE_API bool GetWorkspaceNameForDelete(quelm::SupplierInterface const* supplier,

@@ -1,8 +1,8 @@
 #include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
 
 #include <kivworkspace/savedworkspaces/ManagerBase.h>
-#include <kivworkspace/savedworkspaces/WorkspaceCommands.h>
 #include <kivworkspace/switcher/SwitcherTexts.h>
+#include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 
@@ -29,6 +29,8 @@ enum TabCommand : unsigned int
 
 /// A size that went through the UI scale and back may be off by this much.
 constexpr float kScaleTolerance = 0.01f;
+/// How far the handle of a centred bar reaches over the overflow button.
+constexpr float kHandleOverlap = 1;
 
 kivui::utility::OS_MenuP BuildTabMenu()
 {
@@ -133,8 +135,8 @@ void WorkspaceSwitcherBar::RebuildTabs()
     while (mTabWell->GetTabCount() > 0)
         mTabWell->RemoveTab(0);
 
-    for (auto const* const list : {WorkspaceSwitcherManager::Get()->GetShownWorkspaceList(),
-                                   WorkspaceSwitcherManager::Get()->GetOverflowWorkspaceList()})
+    WorkspaceSwitcherManager& switcher = *WorkspaceSwitcherManager::Get();
+    for (auto const* const list : {switcher.GetShownWorkspaceList(), switcher.GetOverflowWorkspaceList()})
     {
         for (std::u16string const& name : *list)
         {
@@ -144,7 +146,7 @@ void WorkspaceSwitcherBar::RebuildTabs()
             mTabWell->SetShowTabMenuOnActiveOnly(index, true);
         }
     }
-    mTabWell->SetShownTabCount(WorkspaceSwitcherManager::Get()->GetShownWorkspaceList()->size());
+    mTabWell->SetShownTabCount(switcher.GetShownWorkspaceList()->size());
 
     // Asked anew: the manager tells nobody when a deletion or a reset leaves it without a current workspace.
     NewActiveWorkspace(mManager ? mManager->GetCurrentWorkspace() : std::u16string());
@@ -162,10 +164,10 @@ void WorkspaceSwitcherBar::SyncToWorkspaceSwitcherManager()
     if (mConfigurationPending || !mManager)
         return;
 
-    mTabWell->GetVisibleAndOverflowNames(*WorkspaceSwitcherManager::Get()->GetShownWorkspaceList(),
-                                         *WorkspaceSwitcherManager::Get()->GetOverflowWorkspaceList());
-    mTabWell->SetShownTabCount(WorkspaceSwitcherManager::Get()->GetShownWorkspaceList()->size());
-    WorkspaceSwitcherManager::Get()->NotifyListeners(/*except=*/this);
+    WorkspaceSwitcherManager& switcher = *WorkspaceSwitcherManager::Get();
+    mTabWell->GetVisibleAndOverflowNames(*switcher.GetShownWorkspaceList(), *switcher.GetOverflowWorkspaceList());
+    mTabWell->SetShownTabCount(switcher.GetShownWorkspaceList()->size());
+    switcher.NotifyListeners(/*except=*/this);
 }
 
 // Commands
@@ -184,14 +186,17 @@ void WorkspaceSwitcherBar::HandleTabAction(TabItemAction action, unsigned int in
     else if (action == TabItemAction::kBecameFront && tab != mActiveIndex)
         mTabWell->ActivateWorkspace(mTabWell->GetTabItem(index)->GetText());
     else if (asksForMenu && tab == mActiveIndex && rect)
-        DoTabMenu(*rect);
+        DoTabMenu(MenuForm::kPopup, *rect);
 }
 
-void WorkspaceSwitcherBar::DoTabMenu(RectT<int> const& rect)
+void WorkspaceSwitcherBar::DoTabMenu(MenuForm form, RectT<int> const& rect)
 {
     auto const held = kivui::ui::HoldNode(this);
-    unsigned int const command =
-        kivui::utility::UI_DoPopupMenu(*BuildTabMenu(), this, UI_GlobalToLocalF(kivcore::geom::ToFloatRect(rect)));
+    auto const menu = BuildTabMenu();
+    RectT<float> const anchor = UI_GlobalToLocalF(kivcore::geom::ToFloatRect(rect));
+    unsigned int const command = form == MenuForm::kPopup
+                                     ? kivui::utility::UI_DoPopupMenu(*menu, this, anchor)
+                                     : kivui::utility::UI_DoContextMenu(*menu, this, anchor.Origin());
     if (!mManager)
         return;
 
@@ -262,14 +267,15 @@ void WorkspaceSwitcherBar::UpdateShrink()
         mShrink = (width - natural) / GetAlignmentDependentManualResizeMultiplier();
     };
 
+    WorkspaceSwitcherManager& switcher = *WorkspaceSwitcherManager::Get();
     bool const reset = std::exchange(mWidthResetPending, false);
     if (reset)
-        WorkspaceSwitcherManager::Get()->SetWorkspaceSwitcherWidth(WorkspaceSwitcherManager::kUnsetWidth);
+        switcher.SetWorkspaceSwitcherWidth(WorkspaceSwitcherManager::kUnsetWidth);
 
-    if (reset || (mUseStoredWidth && WorkspaceSwitcherManager::Get()->IsWorkspaceSwitcherUnset()))
+    if (reset || (mUseStoredWidth && switcher.IsWorkspaceSwitcherUnset()))
         shrinkTo(mTabWell->GetShownTabsWidth());
-    else if (mUseStoredWidth && WorkspaceSwitcherManager::Get()->HasWorkspaceSwitcherWidth())
-        shrinkTo(WorkspaceSwitcherManager::Get()->GetWorkspaceSwitcherWidth());
+    else if (mUseStoredWidth && switcher.HasWorkspaceSwitcherWidth())
+        shrinkTo(switcher.GetWorkspaceSwitcherWidth());
 
     if (mShrink > -kScaleTolerance)
         mShrink = 0;
@@ -288,7 +294,7 @@ void WorkspaceSwitcherBar::UpdateLayout()
         float const left = IsCentered() ? std::floor((bounds.width - width) / 2) : bounds.width - width;
         mTabWell->UI_SetLocalRectF({left, 0, width, bounds.height});
 
-        float const handleRight = IsCentered() ? left + width - mTabWell->GetOverflowWidth() + 1 : left;
+        float const handleRight = IsCentered() ? left + width - mTabWell->GetOverflowWidth() + kHandleOverlap : left;
         mDragHandle->UI_SetLocalRectF({handleRight - GetDragHandleWidth(), 0, GetDragHandleWidth(), bounds.height});
     }
     mTabWell->UI_Show(show);

@@ -48,20 +48,29 @@ public:
     void UI_Invalidate(RectT<int> const* rect = nullptr) override;
     void UI_SizeChanged(RectT<float> const& rect) override;
     void UI_SkinSetUpdated() override;
+    /// Takes the skin of its skin set, and gives the tab well the set that the skin names.
+    void UI_SkinUpdate();
     bool UI_DoTimerNotify(int id) override;
 
 protected:
+    enum class MenuForm
+    {
+        /// At the rectangle's top left corner.
+        kContext,
+        /// Hanging from the rectangle.
+        kPopup
+    };
+
+    void CreateTabWell();
     void HandleTabAction(kivui::controls::TabItemAction action, unsigned int index, RectT<int> const* rect);
-    /// The menu of the current workspace's tab, hanging from a rectangle on the screen.
-    void DoTabMenu(RectT<int> const& rect);
+    /// The menu of the current workspace's tab, at a rectangle on the screen.
+    void DoTabMenu(MenuForm form, RectT<int> const& rect);
     /// Opens "Edit Workspaces" once the present event is over.
     void OpenDialog();
     void UpdateLayout();
     float GetMaximumSize() const;
 
 private:
-    void CreateTabWell();
-    void UI_SkinUpdate();
     void RebuildTabs();
 
     bool IsCentered() const { return mAlignment == WorkspaceSwitcherAlignment::kCenter; }

@@ -90,8 +90,10 @@ bool WorkspaceSwitcherBarCapture::DoMouseEvent(MouseEvent const& event)
 
 void WorkspaceSwitcherBarCapture::MoveTo(float x)
 {
+    constexpr float kLeastStep = 1;
+
     float const distance = x - mLastX;
-    if (std::abs(distance) < 1)
+    if (std::abs(distance) < kLeastStep)
         return;
 
     float const before = mSize;

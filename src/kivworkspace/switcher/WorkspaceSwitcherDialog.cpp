@@ -39,6 +39,8 @@ constexpr float kMargin = 15;
 constexpr float kRowHeight = 32;
 constexpr float kRenameInset = 5;
 constexpr float kIconSize = 16;
+/// From the icon's top left corner to that of the directions.
+constexpr PointT<float> kDirectionsOffset{kIconSize + 5, 1};
 /// From the top of the buttons to the bottom of the dialog.
 constexpr float kButtonBandHeight = 36;
 constexpr PointT<float> kButtonSize{120, 21};
@@ -63,7 +65,7 @@ WorkspaceSwitcherDialog::WorkspaceSwitcherDialog(quelm::SupplierInterface const*
     mDirections->SetMultiLine(true);
 
     mDeleteButton = AddView<UI_TextButton>(WideLocalizedString(kDeleteKey));
-    mDeleteButton->NotifyWhenChanged([this](UI_ControlChangedMessage*) { DoDelete(); });
+    mDeleteButton->NotifyWhenChanged([this](UI_ControlChangedMessage* message) { OnTriggerDelete(message); });
     mOKButton = AddView<UI_TextButton>(WideLocalizedString(kOKKey));
     mCancelButton = AddView<UI_TextButton>(WideLocalizedString(kCancelKey));
     SetOKButton(*mOKButton);
@@ -115,6 +117,7 @@ void WorkspaceSwitcherDialog::Init()
     callbacks.singleClickDown = [this](TreeRowPtr const& row) { OnSingleClickDown(row); };
     callbacks.singleClickUp = [this](TreeRowPtr const&) { OnSingleClickUp(); };
     callbacks.rowDoubleClicked = [this](TreeRowPtr const& row) { OnTriggerRename(row); };
+    callbacks.canDrop = [this](UI_MultiColumnTree::RowDrop const& drop) { return OnDropSupport(drop); };
     callbacks.drop = [this](UI_MultiColumnTree::RowDrop const& drop) { OnDrop(drop); };
     mTree->SetCallbacks(std::move(callbacks));
 }
@@ -168,11 +171,16 @@ void WorkspaceSwitcherDialog::OnSelectionChange()
     mDeleteButton->UI_SetEnabled(mTree->GetSelectedRow() && mRows.size() > 1);
 }
 
+bool WorkspaceSwitcherDialog::OnDropSupport(UI_MultiColumnTree::RowDrop const& drop) const
+{
+    return drop.parent && mRows.contains(drop.row);
+}
+
 void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
 {
     FinishRenaming(/*keepText=*/true);
     mRenameOnRelease = false;
-    if (!drop.parent || !mRows.contains(drop.row))
+    if (!OnDropSupport(drop))
         return;
 
     TreeRowPtr const moved = mTree->CreateAndInsertRow(drop.parent, drop.sibling);
@@ -276,11 +284,12 @@ void WorkspaceSwitcherDialog::DefaultCloseOk()
     // First, because a deletion may switch workspaces, which activates the main window.
     UI_Dialog::DefaultCloseOk();
 
+    WorkspaceSwitcherManager& switcher = *WorkspaceSwitcherManager::Get();
     // The steps in between notify too; the bars are to fit the lists as they are in the end.
-    bool const rearranged = WorkspaceSwitcherManager::Get()->GetShownWorkspaceListReset();
+    bool const rearranged = switcher.GetShownWorkspaceListReset();
     auto const publish = [&] {
-        WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(rearranged);
-        WorkspaceSwitcherManager::Get()->RebuildMenu();
+        switcher.SetShownWorkspaceListReset(rearranged);
+        switcher.RebuildMenu();
     };
 
     try
@@ -335,7 +344,7 @@ void WorkspaceSwitcherDialog::SupplyIconImage(UI_PictureSupplyMessage* message) 
 {
     std::string const name = "Info_Sm";
     auto const& nodes = kivui::ui::UI_NodeManager::Get();
-    if (nodes.HasSVGHandler() && utilities::GetSkinSetSupportsSVG(GetSkinSet()))
+    if (message->CanShowVectorIcons())
         return message->SetIcon(name, *nodes.GetResourceManager(), /*followState=*/false);
 
     bool const onDark = kivui::ui::GetIconType() == kivui::ui::IconType::kForDarkTheme;
@@ -361,8 +370,8 @@ void WorkspaceSwitcherDialog::UpdateLayout()
     mTree->UI_SetLocalRectF({inner.x, inner.y, inner.width, directionsTop - kMargin - inner.y});
     mIcon->UI_SetLocalRectF({inner.x, directionsTop, kIconSize, kIconSize});
     // Down to the buttons: in a narrow dialog the text takes more lines.
-    mDirections->UI_SetLocalRectF(RectT<float>::FromEdges(inner.x + kIconSize + std::floor(kIconSize / 3),
-                                                          directionsTop + 1, inner.Right(), buttonTop));
+    mDirections->UI_SetLocalRectF(RectT<float>::FromEdges(
+        inner.x + kDirectionsOffset.x, directionsTop + kDirectionsOffset.y, inner.Right(), buttonTop));
 
     float const right = bounds.width - kRightOfButtons;
     float const width = std::min(kButtonSize.x, std::floor((right - inner.x - 2 * kButtonGap) / 3));
@@ -372,3 +381,17 @@ void WorkspaceSwitcherDialog::UpdateLayout()
 }
 
 } // namespace kivworkspace::sharedui
+
+namespace kivworkspace::workspaceutils {
+
+bool ShowEditWorkspacesDialog(quelm::SupplierInterface const* supplier, intrusive_ptr<kivui::ui::UI_Node> parent,
+                              workspace::ManagerBase& manager)
+{
+    sharedui::WorkspaceSwitcherManager::Get()->AttachWorkspaceManager(&manager);
+    auto const dialog = kivui::MakeRef<sharedui::WorkspaceSwitcherDialog>(supplier, parent.get());
+    dialog->Init();
+    dialog->RunModal();
+    return true;
+}
+
+} // namespace kivworkspace::workspaceutils

@@ -15,7 +15,8 @@ namespace kivworkspace::sharedui {
 
 /// "Edit Workspaces": the three lists of the `WorkspaceSwitcherManager` as groups of a tree, whose rows the user drags,
 /// renames and deletes. Nothing happens to a workspace before OK. When the workspace manager then raises an error, the
-/// dialog is closed all the same and the lists show how far it got.
+/// dialog is closed all the same and the lists show how far it got. Until the user has opened it once, the manager
+/// raises one for deleting or renaming a system workspace, and for renaming a built-in that is made in code.
 class KIVWORKSPACE_API WorkspaceSwitcherDialog : public kivui::ui::UI_Dialog
 {
 public:
@@ -38,6 +39,16 @@ public:
     void UI_SizeChanged(RectT<float> const& rect) override;
 
 protected:
+    using Names = WorkspaceSwitcherManager::Names;
+
+    /// The workspace of a row.
+    struct Entry
+    {
+        /// The name that the workspace manager knows.
+        std::u16string openingName;
+        std::u16string name;
+    };
+
     /// Both act on the selected row.
     void DoDelete();
     void DoRename();
@@ -47,11 +58,13 @@ protected:
     bool HasWorkspace(std::u16string const& name) const;
 
     void UpdateWorkspaceData();
+    /// Gives the group one row for each name.
+    void SyncRows(Names const& names, TreeRowPtr const& group);
+    /// Writes one of the names of each row into the switcher manager's lists.
+    void SyncData(std::u16string Entry::*name);
     void UpdateLayout();
 
 private:
-    using Names = WorkspaceSwitcherManager::Names;
-
     struct Group
     {
         char const* labelKey;
@@ -60,21 +73,10 @@ private:
         TreeRowPtr row;
     };
 
-    struct Entry
-    {
-        /// The name that the workspace manager knows.
-        std::u16string openingName;
-        std::u16string name;
-    };
-
     template <typename View, typename... Arguments>
     intrusive_ptr<View> AddView(Arguments&&... arguments);
     void CreateTree();
     void SupplyIconImage(kivui::controls::UI_PictureSupplyMessage* message) const;
-
-    void SyncRows(Names const& names, TreeRowPtr const& group);
-    /// Writes one of the names of each row into the switcher manager's lists.
-    void SyncData(std::u16string Entry::*name);
     void ApplyChanges();
 
     void OnDrawCellOfRow(quelm::Quelm* drawing, TreeRowPtr const& row, RectT<float> const& rect) const;
@@ -82,6 +84,9 @@ private:
     void OnSingleClickDown(TreeRowPtr const& row);
     void OnSingleClickUp();
     void OnTriggerRename(TreeRowPtr const& row);
+    void OnTriggerDelete(kivui::controls::UI_ControlChangedMessage* /*message*/) { DoDelete(); }
+    /// Whether the row may be dropped there.
+    bool OnDropSupport(kivui::controls::UI_MultiColumnTree::RowDrop const& drop) const;
     void OnDrop(kivui::controls::UI_MultiColumnTree::RowDrop const& drop);
     /// Closes the edit field, if one is open.
     void FinishRenaming(bool keepText);
@@ -108,3 +113,12 @@ private:
 };
 
 } // namespace kivworkspace::sharedui
+
+namespace kivworkspace::workspaceutils {
+
+/// Attaches the manager to the `WorkspaceSwitcherManager` and runs "Edit Workspaces". Always true.
+KIVWORKSPACE_API bool ShowEditWorkspacesDialog(quelm::SupplierInterface const* supplier,
+                                               intrusive_ptr<kivui::ui::UI_Node> parent,
+                                               workspace::ManagerBase& manager);
+
+} // namespace kivworkspace::workspaceutils

@@ -234,27 +234,42 @@ void WorkspaceSwitcherManager::RenameWorkspaces(Renames const& renames)
     putListsBack();
 }
 
-/// Carries out a rename whose new name nobody has yet to give up. When there is none the names go round in a circle,
-/// and one workspace steps aside.
+/// Carries out a rename whose new name nobody has yet to give up.
 void WorkspaceSwitcherManager::RenameNext(Renames& pending)
 {
     auto const ready =
         std::ranges::find_if(pending, [&](auto const& rename) { return !pending.contains(rename.second); });
-    if (ready != pending.end())
-    {
-        mManager->RenameWorkspace(ready->first, ready->second);
-        pending.erase(ready);
-        return;
-    }
+    if (ready == pending.end())
+        return BreakCircle(pending);
 
-    auto const [oldName, newName] = *pending.begin();
-    std::u16string aside = oldName;
+    mManager->RenameWorkspace(ready->first, ready->second);
+    pending.erase(ready);
+}
+
+/// One workspace steps aside for the one that wants its name, and steps back if that one cannot take it.
+void WorkspaceSwitcherManager::BreakCircle(Renames& pending)
+{
+    auto const move = [&](std::u16string const& from, std::u16string const& to) {
+        mManager->RenameWorkspace(from, to);
+        pending.emplace(to, pending.extract(from).mapped());
+    };
+
+    std::u16string const name = pending.begin()->first;
+    std::u16string aside = name;
     while (mManager->HasNamedWorkspace(aside) || pending.contains(aside))
         aside += u'~';
 
-    mManager->RenameWorkspace(oldName, aside);
-    pending.erase(oldName);
-    pending[aside] = newName;
+    move(name, aside);
+    try
+    {
+        RenameNext(pending);
+    }
+    catch (...)
+    {
+        if (!mManager->HasNamedWorkspace(name))
+            move(aside, name);
+        throw;
+    }
 }
 
 // The switcher data

@@ -95,6 +95,7 @@ private:
     bool PlaceWorkspace(std::u16string const& name);
     bool LeaveCurrentWorkspace(Names const& doomed);
     void RenameNext(Renames& pending);
+    void BreakCircle(Renames& pending);
 
     std::vector<WorkspaceSwitcherListener*> mListeners;
     kivcore::utility::WeakRef<workspace::ManagerBase> mManager;

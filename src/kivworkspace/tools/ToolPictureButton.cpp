@@ -263,7 +263,7 @@ void ToolPictureButton::DismissPopup()
 void ToolPictureButton::GetPictureButtonImage(kivui::controls::UI_PictureSupplyMessage* message) const
 {
     Tool const& tool = *GetSelectedTool();
-    if (tool.GetImageType() == quelm::ImageFileType::kSVG && CanShowVectorIcons(*this))
+    if (tool.GetImageType() == quelm::ImageFileType::kSVG && message->CanShowVectorIcons())
         message->SetIcon(tool.GetBaseImageName(), mResources, /*followState=*/true, &mImageCache);
     else
         message->SetImage(FindBitmap(message->GetStateFlags()));

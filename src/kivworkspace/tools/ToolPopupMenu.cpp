@@ -61,11 +61,6 @@ PointT<int> ChooseOrigin(RectT<int> const& button, PointT<int> const& size)
 
 } // namespace
 
-bool CanShowVectorIcons(kivui::ui::UI_Node const& node)
-{
-    return UI_NodeManager::Get().HasSVGHandler() && utilities::GetSkinSetSupportsSVG(node.GetSkinSet());
-}
-
 // ToolPopupMenuButton
 
 ToolPopupMenuButton::ToolPopupMenuButton(intrusive_ptr<Tool> tool, bool selected,
@@ -126,7 +121,7 @@ void ToolPopupMenuButton::UI_Draw(quelm::Quelm* drawing) const
 void ToolPopupMenuButton::GetSelectionMarkImage(UI_PictureSupplyMessage* message) const
 {
     UI_NodeManager const& nodeManager = UI_NodeManager::Get();
-    if (CanShowVectorIcons(*this))
+    if (message->CanShowVectorIcons())
         return message->SetIcon(kMarkImageName, *nodeManager.GetResourceManager());
 
     std::string const name = utilities::GetIconStylePrefix(GetSkinSet()) + kMarkImageName + "_N";
@@ -135,7 +130,7 @@ void ToolPopupMenuButton::GetSelectionMarkImage(UI_PictureSupplyMessage* message
 
 void ToolPopupMenuButton::GetToolImage(UI_PictureSupplyMessage* message) const
 {
-    if (mTool->GetImageType() == quelm::ImageFileType::kSVG && CanShowVectorIcons(*this))
+    if (mTool->GetImageType() == quelm::ImageFileType::kSVG && message->CanShowVectorIcons())
         return message->SetIcon(mTool->GetBaseImageName(), *mResources, /*followState=*/false, mImageCache);
 
     kivui::controls::ControlStateFlags state = message->GetStateFlags();

@@ -10,9 +10,6 @@
 
 namespace kivworkspace::sharedui {
 
-/// Whether both the node manager and the node's skin set allow SVG images.
-bool CanShowVectorIcons(kivui::ui::UI_Node const& node);
-
 /// How a `ToolPopupMenu` ended.
 class KIVWORKSPACE_API ToolPopupMenuChangedMessage : public kivui::ui::Message
 {

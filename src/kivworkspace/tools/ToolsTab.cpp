@@ -34,6 +34,11 @@ constexpr std::size_t IndexOf(ToolsTab::ControlIndexType control)
     return static_cast<std::size_t>(control);
 }
 
+constexpr bool StartsHidden(ToolsTab::ControlIndexType control)
+{
+    return control == kSearchBox || control == kFirstDivider || control == kSecondDivider || control == kSeparator;
+}
+
 } // namespace
 
 ToolsTab::ToolsTab(workspace::ManagerBase& manager, workspace::Workspace* workspace,
@@ -52,7 +57,12 @@ ToolsTab::ToolsTab(workspace::ManagerBase& manager, workspace::Workspace* worksp
 
     mHolder->UI_Show(true);
     ChildPushBack(mHolder);
-    CreateControls(manager, replacementPopup);
+    for (std::size_t index = 0; index < IndexOf(kToolOptions); ++index)
+    {
+        auto const control = static_cast<ControlIndexType>(index);
+        mHolder->ChildPushBack(CreateControl(control, manager, replacementPopup));
+        GetControl(control).UI_Show(!StartsHidden(control));
+    }
 
     // The tab is born with its group's size, and may never be given another.
     ToolsTab::UI_SizeChanged(UI_GetLocalRectF());
@@ -60,27 +70,34 @@ ToolsTab::ToolsTab(workspace::ManagerBase& manager, workspace::Workspace* worksp
 
 ToolsTab::~ToolsTab() = default;
 
-void ToolsTab::CreateControls(workspace::ManagerBase& manager, controls::UI_ControlView* replacementPopup)
+intrusive_ptr<kivui::ui::UI_Node> ToolsTab::CreateControl(ControlIndexType control, workspace::ManagerBase& manager,
+                                                          controls::UI_ControlView* replacementPopup)
 {
-    auto const add = [this](auto const& control, bool shown) {
-        mHolder->ChildPushBack(control);
-        control->UI_Show(shown);
-        return control;
-    };
-
-    add(intrusive_ptr(replacementPopup ? replacementPopup : new WorkspacesPopup(manager)), /*shown=*/true);
-    mSearchBox = add(MakeRef<controls::UI_SearchBox>(), /*shown=*/false);
-    mLabel = add(MakeRef<controls::UI_StaticText>(), /*shown=*/true);
-    mCloudButton = add(MakeRef<controls::UI_PictureButton>(), /*shown=*/true);
-    add(MakeRef<controls::UI_Divider>(), /*shown=*/false);
-    add(MakeRef<controls::UI_Divider>(), /*shown=*/false);
-    mContainer = add(MakeRef<ToolsContainer>(), /*shown=*/true);
-    mSwitcherBar = add(MakeRef<WorkspaceSwitcherBar>(manager), /*shown=*/true);
-    add(MakeRef<workspace::WorkspaceSwitcherSeparator>(), /*shown=*/false);
-    mIndicator = add(MakeRef<UI_SubView>(), /*shown=*/true);
-
-    mLabel->SetValue(
-        kivcore::config::WideLocalizedString("$$$/kivworkspace/sharedui/ToolsTab/WorkspaceStatic=Workspace:"));
+    switch (control)
+    {
+    case kWorkspacesPopup:
+        return replacementPopup ? replacementPopup : new WorkspacesPopup(manager);
+    case kSearchBox:
+        return mSearchBox = MakeRef<controls::UI_SearchBox>();
+    case kWorkspaceLabel:
+        return mLabel = MakeRef<controls::UI_StaticText>(kivcore::config::WideLocalizedString(
+                   "$$$/kivworkspace/sharedui/ToolsTab/WorkspaceStatic=Workspace:"));
+    case kVantrelButton:
+        return mCloudButton = MakeRef<controls::UI_PictureButton>();
+    case kFirstDivider:
+    case kSecondDivider:
+        return MakeRef<controls::UI_Divider>();
+    case kToolsContainer:
+        return mContainer = MakeRef<ToolsContainer>();
+    case kSwitcherBar:
+        return mSwitcherBar = MakeRef<WorkspaceSwitcherBar>(manager);
+    case kSeparator:
+        return MakeRef<workspace::WorkspaceSwitcherSeparator>();
+    case kStatusIndicator:
+        return mIndicator = MakeRef<UI_SubView>();
+    default:
+        return nullptr;
+    }
 }
 
 kivui::ui::UI_Node& ToolsTab::GetControl(ControlIndexType control) const

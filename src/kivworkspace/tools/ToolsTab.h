@@ -155,7 +155,9 @@ private:
 
     void DoGetSnapSizes(std::vector<PointT<int>>& sizes) const override;
 
-    void CreateControls(workspace::ManagerBase& manager, kivui::controls::UI_ControlView* replacementPopup);
+    /// Null for the tool options, which are the host's to make.
+    intrusive_ptr<UI_Node> CreateControl(ControlIndexType control, workspace::ManagerBase& manager,
+                                         kivui::controls::UI_ControlView* replacementPopup);
     UI_Node& GetControl(ControlIndexType control) const;
     void ShowOptionalControl(UI_Node& control, bool& wanted, bool show);
     void SetInBorder(bool inBorder);

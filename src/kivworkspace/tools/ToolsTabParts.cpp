@@ -16,15 +16,23 @@ namespace {
 /// The rectangle, with its right end swept up to the top corner like an index tab's.
 quelm::Path MakeTabShape(RectT<float> const& rect)
 {
-    float const right = rect.Right();
-    float const bottom = rect.Bottom();
-    float const knee = bottom - 0.3f * rect.height;
+    constexpr float kSweepWidth = 40;
+    // The sweep is two curves that meet at a knee, each with a control point on a level edge and one by the knee.
+    constexpr float kKneeFromRight = 22;
+    constexpr float kKneeHeightShare = 0.3f;
+    constexpr PointT<float> kKneeTangent(4, -4);
+    constexpr PointT<float> kFootTangent(9, 0);
+    constexpr PointT<float> kTipTangent(11, 0);
+
+    PointT<float> const foot(rect.Right() - kSweepWidth, rect.Bottom());
+    PointT<float> const knee(rect.Right() - kKneeFromRight, rect.Bottom() - kKneeHeightShare * rect.height);
+    PointT<float> const tip(rect.Right(), rect.y);
 
     quelm::Path shape;
-    shape.MoveTo({rect.x, bottom})
-        .LineTo({right - 40, bottom})
-        .CurveTo({right - 31, bottom}, {right - 26, knee + 4}, {right - 22, knee})
-        .CurveTo({right - 18, knee - 4}, {right - 11, rect.y}, {right, rect.y})
+    shape.MoveTo({rect.x, rect.Bottom()})
+        .LineTo(foot)
+        .CurveTo(foot + kFootTangent, knee - kKneeTangent, knee)
+        .CurveTo(knee + kKneeTangent, tip - kTipTangent, tip)
         .LineTo(rect.Origin())
         .Close();
     return shape;

@@ -141,9 +141,11 @@ private:
 
     Rect Divider(float belowTools) const
     {
+        constexpr float kShorterThanTab = 2;
+
         if (!HasOptions())
             return {};
-        return {kGap, Ask(kToolsContainer).Bottom() + belowTools, mBounds.width - 2, kDividerHeight};
+        return {kGap, Ask(kToolsContainer).Bottom() + belowTools, mBounds.width - kShorterThanTab, kDividerHeight};
     }
 
     // As an ordinary tab
