@@ -300,6 +300,8 @@ void OS_Window::UI_VisibilityChanged(bool visible)
         return;
     if (visible)
         RaiseInStackingOrder();
+    else
+        PointerDispatcher::Get().WindowHidden(*this);
     FocusTracker::Get().WindowVisibilityChanged(*this, visible);
 }
 

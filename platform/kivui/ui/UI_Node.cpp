@@ -213,7 +213,9 @@ RectT<int> UI_Node::UI_GetLocalRect(bool inParent) const
 
 void UI_Node::UI_SetLocalRectF(RectT<float> const& rect)
 {
-    Replace(rect, mMatrix, mScalesContentOnly, /*movePeer=*/true);
+    // A negative extent would shift the node's origin, and misplace the widgets inside it for good.
+    RectT<float> const upright(rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f));
+    Replace(upright, mMatrix, mScalesContentOnly, /*movePeer=*/true);
 }
 
 void UI_Node::UI_SetLocalRect(RectT<int> const& rect)

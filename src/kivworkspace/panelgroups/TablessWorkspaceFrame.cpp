@@ -284,13 +284,20 @@ void TablessWorkspaceFrame::Undock(PointT<int> const& point, bool startDrag)
     intrusive_ptr<TopLevelWindow> const window = workspace.CreateDragSrcWindow(rect, rect.Origin(), panels, kSmallTabs);
     source->RemoveStaticFrame(*this, /*relayout=*/true);
 
-    if (startDrag && workspace.AcquireTabDragger(window->GetRootFrame(), /*wholeFrame=*/false, 0) &&
-        workspace.BeginTracker(point))
+    // A hook of the host may raise as the drag begins, and the panel must stay within reach.
+    bool dragging = false;
+    kivui::ui::CallReportingErrors([&] {
+        dragging = startDrag && workspace.AcquireTabDragger(window->GetRootFrame(), /*wholeFrame=*/false, 0) &&
+                   workspace.BeginTracker(point);
+    });
+    if (dragging)
         return workspace.ContinueTracker(kivui::ui::UI_NodeManager::Get().GetPointerPosition());
 
-    window->UI_Show(true);
-    if (window->IsInterim())
+    if (window->IsInterim() && window->GetRootFrame())
+    {
+        window->UI_Show(true);
         workspace.MakeWindowPermanent(window);
+    }
 }
 
 RectT<int> TablessWorkspaceFrame::GetUndockedRect(TopLevelWindow const& window) const

@@ -194,6 +194,10 @@ void WorkspaceFrame::Undock(unsigned int index, bool wholeGroup)
     {
         source->RemoveFrame(group, /*keep=*/false);
         window->SetRootFrame(group, /*show=*/false);
+
+        // The host may have closed the other groups while the menu was up.
+        if (!source->GetRootFrame())
+            workspace.RemoveWindow(source.get(), /*keepData=*/source->HasReanimatableFrames());
     }
     else
     {

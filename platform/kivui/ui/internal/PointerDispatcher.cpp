@@ -342,6 +342,12 @@ void PointerDispatcher::LosePointer()
     UpdateHover(nullptr);
 }
 
+void PointerDispatcher::WindowHidden(OS_Window const& window)
+{
+    if (mInputCapture && window.UI_IsOrContains(mInputCapture->GetNode()))
+        EndInputCapture(/*cancel=*/true);
+}
+
 void PointerDispatcher::CaptureMouse(OS_Window& window)
 {
     if (mCaptureWindow.Get() == &window)

@@ -49,6 +49,8 @@ public:
 
     /// Something else has taken the pointer: whatever was going on with it is cancelled.
     void LosePointer();
+    /// Cancels an input capture in the window, which would wait in vain for its release.
+    void WindowHidden(OS_Window const& window);
 
     void CaptureMouse(OS_Window& window);
     void ReleaseMouse();

@@ -55,7 +55,6 @@ intrusive_ptr<WorkspaceFrame> TabDragger::GetDropTargetFrame() const
 void TabDragger::Begin(PointT<int> const& point, bool* done)
 {
     mStartPoint = mCurrentPoint = point;
-    mWorkspace->NotifyTabDragBegin(mDragFrame->GetFrontTabPanel());
 
     // A panel that was ripped out of a border comes in a window that was made for this drag.
     if (OwnsWholeFloatingWindow() && mDragFrame->GetTopLevelWindow()->IsInterim())
@@ -63,6 +62,8 @@ void TabDragger::Begin(PointT<int> const& point, bool* done)
         mDragWindow = mDragFrame->GetTopLevelWindow();
         mDragWindow->ShowAsDragWindow();
     }
+
+    mWorkspace->NotifyTabDragBegin(mDragFrame->GetFrontTabPanel());
     Tracker::Begin(point, done);
 }
 
