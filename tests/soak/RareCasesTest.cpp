@@ -53,6 +53,17 @@ TEST_F(RareCase, ClosingAWindowEndsTheDragOfItsSectionWithoutWaitingForTheReleas
     EXPECT_FALSE(kivui::ui::UI_NodeManager::Get().GetInputCapture());
 }
 
+TEST_F(RareCase, ASoloStackKeepsOneSectionOpenThoughTheHostOpensAnotherDuringAClick)
+{
+    Build("{A B}", kSolo);
+    mouse.PressAt(TabOf("B"));
+    workspace->SetFocusedTabPanel(&PanelOf("A"));
+    mouse.Release();
+
+    EXPECT_FALSE(PanelOf("A").UI_IsShown());
+    EXPECT_TRUE(PanelOf("B").UI_IsShown());
+}
+
 TEST_F(RareCase, ATornOutBarIsShownThoughTheHostAddsATabToItAsTheDragBegins)
 {
     TearOutBar([&] { GroupOf("Bar").AddTab("B", /*focus=*/true); });

@@ -4,9 +4,15 @@
 
 #include <kivworkspace/savedworkspaces/LayoutData.h>
 
+#include <kivui/qt/Bridge.h>
+#include <kivui/skins/core/SkinManager.h>
+
+#include <QLineEdit>
+
 namespace test::soak {
 
 using kivcore::proplist::PropList;
+using kivui::skins::core::SkinManager;
 
 namespace {
 
@@ -71,6 +77,13 @@ public:
     intrusive_ptr<TabPanel> CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const override
     {
         intrusive_ptr<TabPanel> panel = TestCreator::CreateTabPanel(workspace, frame);
+        if (GetType() == "A" || GetType() == "Hides" || GetType() == kDocument)
+        {
+            auto* const field = new QLineEdit;
+            field->setContextMenuPolicy(Qt::NoContextMenu);
+            kivui::qt::SetContentWidget(*panel, field);
+        }
+
         std::erase_if(mHost.mPanels, [](auto const& older) { return !older; });
         mHost.mPanels.emplace_back(&dynamic_cast<TestPanel&>(*panel));
         return panel;
@@ -122,6 +135,7 @@ SoakHost::SoakHost()
 SoakHost::~SoakHost()
 {
     Quit();
+    SkinManager::SetDefaultSet("V5");
 }
 
 void SoakHost::Start()
@@ -287,6 +301,7 @@ void SoakHost::QuitAndStartIn(std::u16string const& name)
     manager->FlushManagerSettings();
     Quit();
 
+    SkinManager::SetDefaultSet(++mRestarts % 2 ? "V4" : "V5");
     Start();
     SwitchTo(name);
 }
@@ -318,7 +333,12 @@ std::vector<TestPanel*> SoakHost::LivePanels() const
 void SoakHost::AuditPanels()
 {
     for (TestPanel* const panel : LivePanels())
-        EXPECT_EQ(CountPlaces(*workspace, *panel), 1) << panel->GetTabType();
+    {
+        // A drag holds on to its group until its next event, even if a hook has closed the window.
+        int const places = CountPlaces(*workspace, *panel);
+        EXPECT_TRUE(places == 1 || (places == 0 && workspace->GetTracker()))
+            << panel->GetTabType() << " is in " << places << " places";
+    }
 
     std::map<unsigned, std::string> open;
     std::multiset<std::string> openTypes;

@@ -58,6 +58,7 @@ protected:
     void Revert(std::u16string const& name);
     /// Stores the arrangement on screen as the workspace, and as what it reverts to.
     void SaveAs(std::u16string const& name);
+    /// Each start is in the other skin set.
     void QuitAndStartIn(std::u16string const& name);
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot const& snapshot, bool restoreMaximized);
@@ -93,6 +94,7 @@ private:
     std::set<std::string> mClosed;
     std::multiset<std::string> mTexts;
     unsigned mTextCount = 0;
+    unsigned mRestarts = 0;
     std::map<std::string, int> mUnpairedHooks;
     std::map<std::u16string, Memory> mDefinitions;
     std::map<std::u16string, Memory> mArchives;

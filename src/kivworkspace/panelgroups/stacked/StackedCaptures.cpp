@@ -52,6 +52,15 @@ float SnapHeight(TabPanel const& panel, float height)
     return snapped;
 }
 
+/// In solo mode the host may have opened another section since the press.
+void SetSectionOpen(FrameChild& section, bool open)
+{
+    if (open && !section.IsOpen() && section.GetFrame()->IsStackedSolo())
+        section.GetFrame()->BringTabToFront(section.GetIndex());
+    else
+        section.SetOpen(open);
+}
+
 } // namespace
 
 StackedTabReorderMouseCapture::StackedTabReorderMouseCapture(UI_Node* window, MouseEvent const& press,
@@ -87,7 +96,7 @@ bool StackedTabReorderMouseCapture::DoMouseEvent(MouseEvent const& event)
     else if (event.IsRelease())
     {
         if (!mMoved)
-            mSection->SetOpen(!mWasOpen);
+            SetSectionOpen(*mSection, !mWasOpen);
         UI_NodeManager::Get().EndInputCapture();
     }
     return true;
@@ -100,7 +109,7 @@ void StackedTabReorderMouseCapture::End()
 
     GetFrame()->GetScrollArea()->StopAutoScroll();
     if (mMoved)
-        mSection->SetOpen(mWasOpen);
+        SetSectionOpen(*mSection, mWasOpen);
 }
 
 void StackedTabReorderMouseCapture::Drag(MouseEvent const& event)
