@@ -74,9 +74,4 @@ QIcon GetApplicationIcon()
     return QIcon(new VectorIcon("Workbench", /*tinted=*/false));
 }
 
-int Scaled(int length)
-{
-    return kivcore::geom::RoundToInt(static_cast<float>(length) * kivui::ui::UI_NodeManager::Get().GetScaleFactor());
-}
-
 } // namespace workbench

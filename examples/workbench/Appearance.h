@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivui/qt/Bridge.h>
 #include <kivui/resources/ResourceManager.h>
 #include <kivui/skins/core/Utilities.h>
 
@@ -8,7 +9,11 @@
 
 namespace workbench {
 
+using kivui::qt::Scaled;
 using kivui::skins::core::ColorRole;
+
+/// Around the text of the editor and the notes.
+inline constexpr int kTextMargin = 10;
 
 /// The files below `assets`, which are compiled into the program.
 kivui::utility::ResourceManager const& GetResources();
@@ -19,8 +24,5 @@ QColor GetColor(ColorRole role);
 /// A vector icon of the resources, which follows the theme's text colour.
 QIcon GetIcon(std::string const& name);
 QIcon GetApplicationIcon();
-
-/// A length for Qt widgets, which know nothing of the UI scale.
-int Scaled(int length);
 
 } // namespace workbench

@@ -35,6 +35,7 @@ namespace workbench {
 namespace {
 
 constexpr QSize kFirstWindowSize(1280, 800);
+constexpr double kLargestShareOfScreen = 0.92;
 
 void StartLibrary(Options const& options)
 {
@@ -79,7 +80,8 @@ Application::Application(Options options) : mOptions(std::move(options))
 
     mWindow.setWindowTitle("Workbench");
     mWindow.setWindowIcon(GetApplicationIcon());
-    mWindow.resize((kFirstWindowSize * mOptions.scale).boundedTo(mWindow.screen()->availableSize() * 0.92));
+    mWindow.resize(
+        (kFirstWindowSize * mOptions.scale).boundedTo(mWindow.screen()->availableSize() * kLargestShareOfScreen));
     mFileMenu = mWindow.menuBar()->addMenu("&File");
     mWindowMenu = mWindow.menuBar()->addMenu("&Window");
 

@@ -101,8 +101,10 @@ struct Stage
     /// Near the main window's right edge.
     void AddFloatingWindow(Element root, int width, int height) const
     {
-        RectT<int> const rect(mainRect.Right() - Scaled(width + 40), mainRect.y + Scaled(140), Scaled(width),
-                              Scaled(height));
+        constexpr int kRightMargin = 40;
+        constexpr int kTopMargin = 140;
+        RectT<int> const rect(mainRect.Right() - Scaled(width + kRightMargin), mainRect.y + Scaled(kTopMargin),
+                              Scaled(width), Scaled(height));
         builder.AddWindow(std::move(root), rect, /*topBarTabType=*/{});
     }
 };
@@ -123,7 +125,7 @@ void DescribeSketching(Stage const& stage)
 {
     stage.SetMainWindow(
         Columns(0.16f, Group({kHistory}, /*closed=*/{kFiles, kNotes}), Group({kSketch}, /*closed=*/{kEditor})));
-    stage.AddFloatingWindow(Rows(0.45f, Group({kPalette}), Group({kBrush})), 270, 520);
+    stage.AddFloatingWindow(Rows(0.45f, Group({kPalette}), Group({kBrush})), /*width=*/270, /*height=*/520);
 }
 
 void DescribeWriting(Stage const& stage)

@@ -51,8 +51,8 @@ constexpr ToolDescription kTools[] = {{SketchTool::kPen, kPenButton, "Pen", "Alt
 
 boost::intrusive_ptr<Tool> MakeTool(ToolDescription const& description)
 {
-    auto const tool = MakeRef<Tool>(static_cast<int>(description.tool), QString(description.name).toStdU16String(),
-                                    description.name, quelm::ImageFileType::kSVG);
+    auto tool = MakeRef<Tool>(static_cast<int>(description.tool), QString(description.name).toStdU16String(),
+                              description.name, quelm::ImageFileType::kSVG);
     tool->SetShortcutString(QString(description.shortcut).toStdU16String());
     tool->SetToolTipHintString(description.hint);
     return tool;

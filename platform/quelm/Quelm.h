@@ -61,7 +61,6 @@ public:
 
     /// Each clip narrows the one in force.
     virtual void ClipRect(RectT<float> const& rect) = 0;
-    virtual void ClipPath(Path const& path) = 0;
     virtual RectT<float> GetClipBounds() const = 0;
     bool NeedsPainting(RectT<float> const& rect) const { return GetClipBounds().Overlaps(rect); }
 

@@ -8,8 +8,8 @@
 #include <kivui/ui/UI_NodeManager.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace test {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(Switching, TheMenusCommandsSaveResetDeleteAndReportErrors)
     QString message;
     ChooseFromWindowMenu("Delete Workspace...", [&](QWidget&) {
         WhenModal([&](QWidget& box) {
-            message = dynamic_cast<QMessageBox&>(box).text();
+            message = box.findChild<QLabel*>()->text();
             Screenshot("workspace-error");
             keyboard.Hit("Return");
         });

@@ -317,7 +317,7 @@ TEST_F(Stream, CancelWorksAtEveryStage)
 {
     auto const after = [this](auto... steps) {
         return [this, steps...] {
-            auto const stream = Start();
+            auto stream = Start();
             (steps(), ...);
             return stream;
         };

@@ -40,6 +40,7 @@ TEST(Localizer, ErrorsSpeakTheHostsLanguage)
 {
     auto const raise = [] { ThrowError(ErrorLevel::kError, "$$$/test/Lost=@0 = @1", 102, 24, {u"@1", u"b"}); };
     EXPECT_THAT(raise, testing::ThrowsMessage<kiv_exception>(testing::StrEq("@1 = b")));
+    EXPECT_THAT(raise, testing::Throws<kiv_exception>(testing::Property(&kiv_exception::GetLevel, ErrorLevel::kError)));
 
     Localizer::Get().SetTranslations({{"$$$/test/Lost", u"@1 für @0 @2"}});
     EXPECT_THAT(raise, testing::ThrowsMessage<kiv_exception>(testing::StrEq("b für @1 @2")));
@@ -52,10 +53,8 @@ TEST(DebugDatabase, AnEntryThatWasSetWinsOverTheDefault)
     DebugDatabase database;
     EXPECT_EQ(GetDebugDoubleValue(database, "threshold", 0.1 + 0.2), 0.1 + 0.2);
 
-    int const changeCount = database.GetChangeCount();
     database.SetEntry("threshold", "2.5px");
     database.SetEntry("flag", "TRUE");
-    EXPECT_NE(database.GetChangeCount(), changeCount);
     EXPECT_EQ(GetDebugDoubleValue(database, "threshold", 6), 2.5);
     EXPECT_FALSE(GetDebugBoolValue(database, "flag", true));
 }

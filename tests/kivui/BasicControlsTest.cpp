@@ -162,7 +162,7 @@ TEST_F(BasicControls, AnInputBoxKeepsWhatWasTypedUnlessItIsCancelled)
     std::u16string name = u"Untitled";
     for (auto const& [typed, key] : {std::pair("Mine", Qt::Key_Return), {"Other", Qt::Key_Escape}})
     {
-        Meanwhile([&] {
+        Meanwhile([this, typed = typed, key = key] {
             test::Settle();
             keyboard.Type(typed);
             keyboard.Hit(key);

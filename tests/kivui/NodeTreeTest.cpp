@@ -3,9 +3,12 @@
 #include <kivcore/config/Error.h>
 #include <kivcore/threads/AsyncExecutor.h>
 #include <kivui/ui/Casts.h>
+#include <kivui/ui/UI_Dialog.h>
 #include <kivui/ui/qt/Conversions.h>
 #include <quelm/Quelm.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
@@ -91,6 +94,42 @@ TEST_F(NodeOwnership, AnExceptionFromAHandlerIsReportedAndTheApplicationGoesOn)
     mouse.Click(CenterOf(*view));
     mouse.Click(CenterOf(*view));
     EXPECT_THAT(errors, ElementsAre("Invalid type conversion.", "Invalid type conversion."));
+}
+
+TEST_F(NodeOwnership, ByDefaultErrorsAreShownLaterAndOneAtATimeOverTheActiveWindow)
+{
+    UI_NodeManager::Get().SetErrorHandler({});
+    auto const floating = Float({1000, 100, 600, 400});
+    floating->UI_Activate();
+
+    for (char const* const first : {"<b>One</b>", "Two"})
+    {
+        for (char const* const message : {first, "Meanwhile"})
+            CallReportingErrors([message] { throw std::runtime_error(message); });
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        Settle();
+
+        QWidget const* const box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->findChild<QLabel*>()->text(), first);
+        EXPECT_TRUE(floating->UI_GetGlobalRect().Contains(FromQRect(box->geometry()).Center()));
+        keyboard.Hit(Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+}
+
+TEST_F(NodeOwnership, ADialogCanStillBeAnsweredWhenItsOwnerHasGone)
+{
+    auto floating = Float({1000, 100, 300, 200});
+    auto const dialog = MakeRef<UI_Dialog>(nullptr, u"Edit", PointT<float>(), PointT<float>(200, 100), floating.get());
+    QTimer::singleShot(0, host.get(), [&] {
+        floating = nullptr;
+        Settle();
+        EXPECT_TRUE(qt::GetWidget(*dialog)->isVisible());
+        dialog->DefaultCloseOk();
+    });
+    EXPECT_TRUE(dialog->RunModal());
 }
 
 TEST_F(NodeOwnership, CheckedCastsRaiseForAMissingOrForeignNode)
@@ -197,6 +236,23 @@ TEST_F(NodeDrawing, UpdateNowPaintsWhatIsInvalidAndRunsNothingElse)
     QImage const picture = Picture(*root);
     EXPECT_EQ(picture.pixelColor(39, 39), QColor(Qt::red));
     EXPECT_NE(picture.pixelColor(40, 39), QColor(Qt::red));
+}
+
+TEST_F(NodeDrawing, ShowingOrResizingAViewCallsItsInvalidateHook)
+{
+    struct View : OS_ScaledView
+    {
+        bool invalidated = false;
+        void UI_Invalidate(RectT<int> const*) override { invalidated = true; }
+    };
+    auto const view = Add<View>(*root, {0, 0, 50, 50});
+    view->UI_Show(false);
+
+    view->invalidated = false;
+    view->UI_Show(true);
+    EXPECT_TRUE(std::exchange(view->invalidated, false));
+    view->UI_SetLocalRect({0, 0, 60, 50});
+    EXPECT_TRUE(view->invalidated);
 }
 
 TEST_F(NodeDrawing, AnOverlayIsBlendedOverWhatItCovers)

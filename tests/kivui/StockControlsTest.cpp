@@ -1,9 +1,13 @@
 #include "NodeFixture.h"
 #include "support/Menus.h"
 
+#include <kivui/controls/UI_Checkbox.h>
+#include <kivui/controls/UI_HotTextNumber.h>
 #include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_NodeBuilder.h>
 #include <kivui/controls/UI_Popup.h>
+#include <kivui/controls/UI_RadioButton.h>
+#include <kivui/controls/UI_Slider.h>
 #include <kivui/controls/UI_TextEdit.h>
 
 #include <kivcore/config/Error.h>
@@ -137,6 +141,34 @@ TEST_F(StockControls, APopupReportsEveryChoiceButNoValueThatCodeSets)
     }
     EXPECT_THAT(chosen, ElementsAre(0, 3));
     EXPECT_EQ(popup->GetValueString(), u"Three");
+}
+
+TEST_F(StockControls, OnlyTheUsersChangesAreReported)
+{
+    auto const box = Add<UI_Checkbox>(*root, {10, 10, 16, 16});
+    auto const slider = Add<UI_Slider>(*root, {10, 40, 100, 20});
+    auto const edit = Add<UI_TextEdit>(*root, {10, 70, 100, 20});
+    auto const group = Add<UI_RadioGroup>(*root, {10, 100, 100, 20});
+    auto const radio = MakeRef<UI_RadioButton>(u"Choice");
+    group->ChildPushBack(radio);
+    auto const number = MakeRef<UI_HotTextNumber>(UI_HotTextNumber::Format());
+
+    std::vector<UI_ControlView*> changed;
+    for (auto* const control :
+         std::initializer_list<UI_ControlView*>{box.get(), slider.get(), edit.get(), radio.get(), number.get()})
+        control->NotifyWhenChanged([&, control](auto*) { changed.push_back(control); });
+
+    box->SetValue(true);
+    slider->SetValue(0.9);
+    slider->SetRange(0, 10);
+    edit->SetValue(u"text");
+    group->SetIndex(0);
+    number->SetValue(5);
+    Settle();
+    EXPECT_THAT(changed, IsEmpty());
+
+    mouse.Click(CenterOf(*box));
+    EXPECT_THAT(changed, ElementsAre(box.get()));
 }
 
 TEST_F(StockControls, AFaultyViewDescriptionIsRefused)

@@ -12,6 +12,7 @@ TEST_F(Dragging, DropZonesCoverThePanelAreaAndLeaveTheExclusionsFree)
 {
     auto const zones = manager->GetDropZones(F("A"), {1000, 0, 100, 420}, {3, 10, 5, 7});
     std::vector<std::pair<DropType, Polygon>> found;
+    found.reserve(zones.size());
     for (DropZone const& zone : zones)
         found.emplace_back(zone.GetType(), zone.GetArea());
 

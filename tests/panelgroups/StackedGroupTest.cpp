@@ -306,7 +306,7 @@ TEST_F(StackedGroup, TheBarScrollsByItsThumbAndByPages)
     int const room = bar.UI_GetLocalRect().height - static_cast<int>(bar.GetThumbRect().height);
 
     mouse.Drag(thumb, thumb + PointT(-30, room / 2));
-    EXPECT_NEAR(Scrolled(), Overflow() / 2, 2);
+    EXPECT_NEAR(Scrolled(), Overflow() / 2.0, 2);
     mouse.Click({thumb.x, bar.UI_GetGlobalRect().Bottom() - 5});
     EXPECT_EQ(Scrolled(), Overflow());
 

@@ -137,9 +137,9 @@ TEST_F(ScriptObjects, APathFindsItsControlExactlyOrByTheBestMatch)
     AddControl(box, "Empty", {});
 
     std::string pathToA = "OK[0]";
-    for (UI_Node const* const parent : inA->UI_GetNodeParents())
+    for (UI_Node const* parent = inA->UI_GetParentNode(); parent; parent = parent->UI_GetParentNode())
         if (!parent->UI_GetNodeID().empty())
-            pathToA = parent->UI_GetNodeID() + "/" + pathToA;
+            pathToA.insert(0, parent->UI_GetNodeID() + "/");
 
     std::pair<std::string, UI_Node const*> const cases[] = {{pathToA, inA},  {"A/OK", inA},         {"Gone/B/OK", inB},
                                                             {"OK", inB},     {"A/Cancel", nullptr}, {"", nullptr},

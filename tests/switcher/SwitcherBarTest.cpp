@@ -27,7 +27,7 @@ protected:
     template <typename Control>
     intrusive_ptr<Control> Add()
     {
-        auto const control = kivui::MakeRef<Control>(*manager);
+        auto control = kivui::MakeRef<Control>(*manager);
         control->UI_SetLocalRectF({0, 30 * static_cast<float>(window->ChildCount()), 500, 25});
         window->ChildPushBack(control);
         control->UI_Show(true);

@@ -15,7 +15,7 @@ using kivui::ui::UI_Node;
 using kivui::ui::UI_SubView;
 using Control = ToolsTab::ControlIndexType;
 using Rect = RectT<float>;
-using enum Control;
+using enum ToolsTab::ControlIndexType;
 
 /// Three tools, whose row ends at 78.
 class ToolsTabLayout : public ToolsTest

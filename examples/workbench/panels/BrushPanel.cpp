@@ -14,6 +14,11 @@ namespace workbench {
 namespace {
 
 constexpr int kPreferredHeight = 190;
+constexpr int kFormSpacing = 12;
+constexpr int kValueWidth = 38;
+constexpr int kSampleHeight = 72;
+constexpr int kSampleRadius = 4;
+constexpr int kSampleInset = 28;
 
 /// A stroke of the brush in hand.
 class StrokeSample final : public QWidget
@@ -21,7 +26,7 @@ class StrokeSample final : public QWidget
 public:
     explicit StrokeSample(Sketch& sketch) : mSketch(sketch)
     {
-        setFixedHeight(Scaled(72));
+        setFixedHeight(Scaled(kSampleHeight));
         sketch.Listen(this, [this] { update(); });
     }
 
@@ -32,9 +37,10 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(GetColor(ColorRole::kBorder));
         painter.setBrush(Sketch::kPaper);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Scaled(4), Scaled(4));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Scaled(kSampleRadius),
+                                Scaled(kSampleRadius));
 
-        double const w = width(), h = height(), inset = Scaled(28);
+        double const w = width(), h = height(), inset = Scaled(kSampleInset);
         Shape wave{SketchTool::kPen, {}, QPainterPath({inset, h * 0.58}), mSketch.GetBrush()};
         wave.outline.cubicTo({w * 0.4, 0}, {w * 0.6, h}, {w - inset, h * 0.42});
         wave.brush.width = Scaled(wave.brush.width);
@@ -50,8 +56,8 @@ class BrushForm final : public QWidget
 public:
     explicit BrushForm(Sketch& sketch) : mSketch(sketch), mGrid(new QGridLayout(this))
     {
-        mGrid->setContentsMargins(QMargins() + Scaled(12));
-        mGrid->setSpacing(Scaled(12));
+        mGrid->setContentsMargins(QMargins() + Scaled(kFormSpacing));
+        mGrid->setSpacing(Scaled(kFormSpacing));
         AddWideRow(new StrokeSample(sketch));
         AddSlider("Size", &Brush::width, /*maximum=*/40, " px");
         AddSlider("Opacity", &Brush::opacityPercent, /*maximum=*/100, " %");
@@ -68,7 +74,7 @@ private:
         slider->setRange(1, maximum);
         auto* const value = new QLabel;
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(Scaled(38));
+        value->setMinimumWidth(Scaled(kValueWidth));
 
         int const row = mGrid->rowCount();
         mGrid->addWidget(new QLabel(name), row, 0);

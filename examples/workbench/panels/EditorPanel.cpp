@@ -16,17 +16,19 @@ namespace {
 constexpr unsigned kWrapCommand = 1;
 constexpr char kWrapKey[] = "Wrap";
 constexpr char kLockedKey[] = "Locked";
+constexpr int kFontSize = 12;
+constexpr int kStatusPadding = 4;
 
 QPlainTextEdit* MakeEdit(QTextDocument& document)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(Scaled(12));
+    font.setPixelSize(Scaled(kFontSize));
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     document.setDefaultFont(font);
-    if (bool const modified = document.isModified(); document.documentMargin() != Scaled(10))
+    if (bool const modified = document.isModified(); document.documentMargin() != Scaled(kTextMargin))
     {
         // Qt counts a change of margin as an edit.
-        document.setDocumentMargin(Scaled(10));
+        document.setDocumentMargin(Scaled(kTextMargin));
         document.clearUndoRedoStacks();
         document.setModified(modified);
     }
@@ -58,7 +60,8 @@ EditorPanel::EditorPanel(Application& application, ws::WorkspaceFrameBase* frame
       mPosition(MakeStatusLabel())
 {
     auto* const status = new QHBoxLayout;
-    status->setContentsMargins(Scaled(10), Scaled(4), Scaled(10), Scaled(4));
+    status->setContentsMargins(Scaled(kTextMargin), Scaled(kStatusPadding), Scaled(kTextMargin),
+                               Scaled(kStatusPadding));
     status->addWidget(mFileName, /*stretch=*/1);
     status->addWidget(mPosition);
 

@@ -16,7 +16,7 @@ NotesPanel::NotesPanel(Application& application, ws::WorkspaceFrameBase* frame)
     : WidgetPanel(application, frame, tabtype::kNotes), mEdit(SetContent(new QPlainTextEdit))
 {
     mEdit->setPlaceholderText("Notes are kept with the workspace.");
-    mEdit->document()->setDocumentMargin(Scaled(10));
+    mEdit->document()->setDocumentMargin(Scaled(kTextMargin));
 }
 
 void NotesPanel::DoSaveStateData(PropList* state)

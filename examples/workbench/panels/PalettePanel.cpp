@@ -49,11 +49,12 @@ public:
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        drawSquare(3.5, 3.5, QPen(GetColor(ColorRole::kHover), unit), QColor(kColors[index.row()]));
+        drawSquare(/*inset=*/3.5, /*radius=*/3.5, QPen(GetColor(ColorRole::kHover), unit),
+                   QColor(kColors[index.row()]));
         if (option.state & QStyle::State_Selected)
-            drawSquare(1, 5.5, QPen(GetColor(ColorRole::kAccent), 2 * unit), {});
+            drawSquare(/*inset=*/1, /*radius=*/5.5, QPen(GetColor(ColorRole::kAccent), 2 * unit), {});
         else if (option.state & QStyle::State_MouseOver)
-            drawSquare(1.5, 5, QPen(GetColor(ColorRole::kDimText), unit), {});
+            drawSquare(/*inset=*/1.5, /*radius=*/5, QPen(GetColor(ColorRole::kDimText), unit), {});
         painter->restore();
     }
 };

@@ -29,25 +29,21 @@ DebugDatabase& DebugDatabase::Get()
 std::string DebugDatabase::GetEntry(std::string_view key, std::string_view defaultValue)
 {
     std::scoped_lock const lock(mMutex);
-    auto const [position, added] = mEntries.try_emplace(std::string(key), Entry{std::string(defaultValue)});
-    position->second.defaultValue = defaultValue;
-    if (added)
-        ++mChangeCount;
-    return position->second.value;
+    Entry& entry = mEntries.try_emplace(std::string(key), Entry{std::string(defaultValue)}).first->second;
+    entry.defaultValue = defaultValue;
+    return entry.value;
 }
 
 void DebugDatabase::SetEntry(std::string_view key, std::string_view value)
 {
     std::scoped_lock const lock(mMutex);
     mEntries[std::string(key)].value = value;
-    ++mChangeCount;
 }
 
 void DebugDatabase::RemoveEntry(std::string_view key)
 {
     std::scoped_lock const lock(mMutex);
     mEntries.erase(std::string(key));
-    ++mChangeCount;
 }
 
 DebugDatabase::Entries DebugDatabase::GetEntries() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,13 +29,9 @@ public:
 
     Entries GetEntries() const;
 
-    /// Grows whenever an entry is added, set or removed.
-    int GetChangeCount() const { return mChangeCount; }
-
 private:
     mutable std::mutex mMutex;
     Entries mEntries;
-    std::atomic<int> mChangeCount{0};
 };
 
 /// True for the text "true" alone.

@@ -47,7 +47,7 @@ void OPlatformByteStream::Write(std::string_view bytes)
 {
     // The kernel caches a large write in large blocks of fresh memory. In a virtual machine that hands its free memory
     // back to the host, those take several times as long to fill.
-    constexpr std::size_t kSliceSize = 16 * 1024;
+    constexpr std::size_t kSliceSize = std::size_t{16} * 1024;
 
     ScopedFileFaults::Check(FileStep::kWrite, mFile.Path());
     while (!bytes.empty())

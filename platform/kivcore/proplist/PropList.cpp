@@ -74,14 +74,10 @@ std::vector<std::string> PropList::GetKeys() const
     std::ranges::sort(ordered);
 
     std::vector<std::string> keys;
+    keys.reserve(mEntries.size());
     for (auto const& [order, key] : ordered)
         keys.push_back(*key);
     return keys;
-}
-
-void PropList::Clear()
-{
-    mEntries.clear();
 }
 
 bool PropList::operator==(PropList const& other) const

@@ -84,7 +84,6 @@ public:
     std::vector<std::string> GetKeys() const;
 
     bool IsEmpty() const { return mEntries.empty(); }
-    void Clear();
 
     /// The list as compact XML, to be kept in a string and read back with `utils::ReadPropList`.
     std::string OutputAsXMLFragment() const;

@@ -99,7 +99,10 @@ Variant JSONParse(std::string_view text)
 
 std::string GetJSONUTF8String(Variant const& value, bool indent)
 {
-    return Export(value).dump(indent ? 4 : -1, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace);
+    constexpr int kIndentWidth = 4;
+    constexpr int kOneLine = -1;
+    return Export(value).dump(indent ? kIndentWidth : kOneLine, ' ', /*ensure_ascii=*/false,
+                              json::error_handler_t::replace);
 }
 
 void AddToObject(Variant& object, std::string key, Variant value)

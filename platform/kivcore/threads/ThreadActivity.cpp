@@ -1,6 +1,7 @@
 #include <kivcore/threads/ThreadActivity.h>
 
 #include <kivcore/debug/DebugMonitor.h>
+#include <kivcore/threads/ThreadID.h>
 #include <kivcore/utility/Immortal.h>
 
 #include <boost/circular_buffer.hpp>
@@ -24,7 +25,7 @@ std::string GetThreadName()
 {
     if (gettid() == getpid())
         return kMainThreadName;
-    char name[16] = {};
+    char name[kMaxThreadNameLength + 1] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
     return name;
 }

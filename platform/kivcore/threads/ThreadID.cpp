@@ -12,7 +12,7 @@ std::uint32_t GetCurrentThreadID()
 
 void SetCurrentThreadName(std::string const& name)
 {
-    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+    pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
 }
 
 } // namespace kivcore::threads

@@ -8,7 +8,10 @@ namespace kivcore::threads {
 /// The number by which the system and its debuggers know the calling thread.
 std::uint32_t GetCurrentThreadID();
 
-/// Names the calling thread for debuggers. The system keeps the first 15 bytes.
+/// The system keeps no more of a thread's name, in bytes.
+inline constexpr std::size_t kMaxThreadNameLength = 15;
+
+/// Names the calling thread for debuggers.
 void SetCurrentThreadName(std::string const& name);
 
 } // namespace kivcore::threads

@@ -34,11 +34,6 @@ bool FileExists(std::u16string const& path)
     return File(path).Exists();
 }
 
-bool DirectoryExists(std::u16string const& path)
-{
-    return Dir(path).Exists();
-}
-
 bool EnsureDirectoryExists(std::u16string const& path)
 {
     return Succeeds([&] { Dir(path).Create(); });

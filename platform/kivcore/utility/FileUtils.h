@@ -7,7 +7,6 @@
 namespace kivcore::utility::FileUtils {
 
 bool FileExists(std::u16string const& path);
-bool DirectoryExists(std::u16string const& path);
 
 /// True when the folder exists afterwards.
 bool EnsureDirectoryExists(std::u16string const& path);

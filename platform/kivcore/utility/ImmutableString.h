@@ -16,12 +16,10 @@ public:
     ImmutableString(char const* text) : ImmutableString(std::string(text)) {}
     ImmutableString(std::string text);
 
-    /// Refers to a text that lives as long as the program, without copying it.
-    static ImmutableString CreateStatic(char const* text);
     static ImmutableString CreateDynamic(std::string_view text) { return std::string(text); }
 
-    char const* c_str() const { return mText ? mText.get() : ""; }
-    std::string_view view() const { return mText ? std::string_view(mText.get(), mSize) : std::string_view(""); }
+    char const* c_str() const { return view().data(); }
+    std::string_view view() const { return mText ? std::string_view(*mText) : std::string_view(""); }
     std::string str() const { return std::string(view()); }
     bool empty() const { return view().empty(); }
 
@@ -29,8 +27,7 @@ public:
     std::strong_ordering operator<=>(ImmutableString const& other) const { return view() <=> other.view(); }
 
 private:
-    std::shared_ptr<char const> mText;
-    std::size_t mSize = 0;
+    std::shared_ptr<std::string const> mText;
 };
 
 std::ostream& operator<<(std::ostream& stream, ImmutableString const& text);

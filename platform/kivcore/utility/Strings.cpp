@@ -77,7 +77,8 @@ std::string_view Trim(std::string_view text)
 
 std::u16string ReplaceInString(std::u16string_view text, Replacements const& replacements)
 {
-    std::size_t const count = std::min<std::size_t>(replacements.size(), 10);
+    constexpr std::size_t kDigitCount = 10;
+    std::size_t const count = std::min(replacements.size(), kDigitCount);
     std::u16string result;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
@@ -109,8 +110,10 @@ std::u16string TruncateUIStringInMiddle(std::u16string_view text, std::size_t ma
 
 std::string NumberToString(double number, int decimalPlaces)
 {
+    // With its sign and the decimal point.
+    constexpr int kLongestWholePart = std::numeric_limits<double>::max_exponent10 + 3;
     decimalPlaces = std::max(decimalPlaces, 0);
-    std::string text(std::numeric_limits<double>::max_exponent10 + 3 + decimalPlaces, '\0');
+    std::string text(kLongestWholePart + decimalPlaces, '\0');
     char const* end =
         std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, decimalPlaces).ptr;
     text.resize(end - text.data());
@@ -120,10 +123,11 @@ std::string NumberToString(double number, int decimalPlaces)
 std::u16string NumberToMemoryString(std::uint64_t bytes, int decimalPlaces)
 {
     constexpr std::array kUnits{" bytes", " KB", " MB", " GB", " TB"};
+    constexpr double kUnitRatio = 1024;
     auto amount = static_cast<double>(bytes);
     std::size_t unit = 0;
-    for (; amount >= 1024 && unit + 1 < kUnits.size(); ++unit)
-        amount /= 1024;
+    for (; amount >= kUnitRatio && unit + 1 < kUnits.size(); ++unit)
+        amount /= kUnitRatio;
     return AsciiToUTF16(NumberToString(amount, unit == 0 ? 0 : decimalPlaces) + kUnits[unit]);
 }
 

@@ -5,7 +5,7 @@
 namespace kivnet::http {
 namespace {
 
-constexpr std::size_t kSmallestKept = 128 * 1024;
+constexpr std::size_t kSmallestKept = std::size_t{128} * 1024;
 constexpr std::size_t kMostKept = 16;
 constexpr std::chrono::seconds kIdleTime{5};
 

@@ -16,13 +16,13 @@ using kivcore::utility::StringToNumber;
 constexpr int kMaxRedirects = 10;
 
 /// libcurl allocates it anew for every request, so a larger one costs more in page faults than it saves in calls.
-constexpr long kReceiveBufferSize = 100 * 1024;
+constexpr long kReceiveBufferSize = 100L * 1024;
 
 /// An error page is not bound by the range that was asked for, but it is not read without end either.
-constexpr std::size_t kMaxErrorPageSize = 64 * 1024;
+constexpr std::size_t kMaxErrorPageSize = std::size_t{64} * 1024;
 
 /// How much memory is set aside on a server's word.
-constexpr std::size_t kMaxReservation = 64 * 1024 * 1024;
+constexpr std::size_t kMaxReservation = std::size_t{64} * 1024 * 1024;
 
 bool IsRange(Headers::value_type const& header)
 {

@@ -112,12 +112,6 @@ void UI_Button::Click(ui::ModKeys modKeys)
     SendButtonChangedMessage(modKeys);
 }
 
-void UI_TextButton::SetText(std::u16string text)
-{
-    mText = std::move(text);
-    UI_Invalidate();
-}
-
 void UI_TextButton::DrawFace(ButtonDrawParams const& params) const
 {
     constexpr float kTextIndent = 2;

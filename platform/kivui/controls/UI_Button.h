@@ -74,7 +74,6 @@ class UI_TextButton : public UI_Button
 public:
     explicit UI_TextButton(std::u16string text = {}) : mText(std::move(text)) {}
 
-    void SetText(std::u16string text);
     std::u16string const& GetText() const { return mText; }
 
     bool UI_WantsKeyboardFocus() const override { return true; }

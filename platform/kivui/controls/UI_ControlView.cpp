@@ -4,11 +4,6 @@ namespace kivui::controls {
 
 UI_ControlMessage::UI_ControlMessage(UI_ControlView* control) : Message(control) {}
 
-UI_ControlView* UI_ControlMessage::GetControl() const
-{
-    return static_cast<UI_ControlView*>(GetSender());
-}
-
 void UI_ControlView::NotifyWhenChanged(SharedFunction<ChangedFunction> const& function)
 {
     mListeners.Insert(function);

@@ -16,8 +16,6 @@ class UI_ControlMessage : public ui::Message
 {
 public:
     explicit UI_ControlMessage(UI_ControlView* control);
-
-    UI_ControlView* GetControl() const;
 };
 
 /// The user has changed a control's value, or clicked a button.

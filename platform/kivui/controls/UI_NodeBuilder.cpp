@@ -130,7 +130,7 @@ Flags<UI_ControlsContainer::Stretch> GetConstraints(PropList const& description)
 NodePtr Build(PropList const& description, UI_NodeBuilder::NodesByID& nodes)
 {
     std::string const className = description.GetValueOr("adapter", std::string());
-    NodePtr const node = MakeNode(className, GetSection(description, className));
+    NodePtr node = MakeNode(className, GetSection(description, className));
     ApplyNodeSection(*node, GetSection(description, kNodeSection));
     if (!node->UI_GetNodeID().empty())
         nodes[node->UI_GetNodeID()] = node;

@@ -89,7 +89,7 @@ void UI_Popup::DrawFace(skins::core::ButtonDrawParams const& params) const
     text.SetRight(arrow.x);
 
     params.drawing->DrawText(GetValueString(), text, *GetTheme().GetFont(), color);
-    utils::DrawChevron(params.drawing, utils::CenterIcon(arrow, {8, 4}), utils::Direction::kDown, color);
+    utils::DrawChevron(params.drawing, utils::CenterIcon(arrow, utils::kChevronSize), utils::Direction::kDown, color);
 }
 
 } // namespace kivui::controls

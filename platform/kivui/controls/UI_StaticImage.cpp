@@ -2,12 +2,6 @@
 
 namespace kivui::controls {
 
-void UI_StaticImage::SetImageSupplyFunction(PictureSupplyFunction function)
-{
-    mSupply = std::move(function);
-    UI_Invalidate();
-}
-
 void UI_StaticImage::UI_Draw(quelm::Quelm* drawing) const
 {
     if (!mSupply)

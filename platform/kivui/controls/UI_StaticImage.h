@@ -8,9 +8,8 @@ namespace kivui::controls {
 class UI_StaticImage : public UI_ControlView
 {
 public:
-    explicit UI_StaticImage(PictureSupplyFunction function = {}) : mSupply(std::move(function)) {}
+    explicit UI_StaticImage(PictureSupplyFunction function) : mSupply(std::move(function)) {}
 
-    void SetImageSupplyFunction(PictureSupplyFunction function);
     /// Puts the picture at the top of the rectangle, and not halfway down.
     void SetTopAligned(bool topAligned) { mTopAligned = topAligned; }
 

@@ -39,20 +39,9 @@ void UI_TabItem::SetIsFrontmost(bool frontmost)
         UI_Invalidate();
 }
 
-bool UI_TabItem::GetIsFirstVisible() const
-{
-    return mWell && mWell->GetTabItem(mWell->mFirstVisible) == this;
-}
-
 bool UI_TabItem::GetIsLastVisible() const
 {
     return mWell && mWell->GetTabItem(mWell->mLastVisible) == this;
-}
-
-void UI_TabItem::UI_UpdateLayout()
-{
-    if (mWell)
-        mWell->UpdateTabView();
 }
 
 void UI_TabItem::Measure()

@@ -49,8 +49,6 @@ public:
     /// Changes only the tab's look; `UI_TabWell::SetFrontmost` changes the front tab.
     void SetIsFrontmost(bool frontmost);
 
-    /// Whether the tab begins, or ends, the run of tabs that the well has room for.
-    bool GetIsFirstVisible() const;
     bool GetIsLastVisible() const;
 
     /// The width at which nothing is cut off.
@@ -59,9 +57,6 @@ public:
     RectT<float> GetMarkRect(Mark mark) const;
     /// Where a hand would hold the tab.
     RectT<int> GetGlobalGripperRect() const;
-
-    /// Places the well's tabs anew.
-    void UI_UpdateLayout();
 
     void UI_Draw(quelm::Quelm* drawing) const override;
     bool UI_DoMouseEvent(UI_Node* target, ui::MouseEvent const& event) override;

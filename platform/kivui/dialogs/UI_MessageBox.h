@@ -37,7 +37,7 @@ public:
         kDeclined
     };
 
-    /// The box is centred over the window of `parent`, which may be null.
+    /// The box is centred over the window of `parent`, or over the active window when that is null.
     UI_MessageBox(std::u16string title, std::u16string text, Buttons buttons, Icon icon, ui::UI_Node const* parent);
 
     std::u16string const& GetTitle() const { return mTitle; }

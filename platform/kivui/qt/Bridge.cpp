@@ -1,5 +1,6 @@
 #include <kivui/qt/Bridge.h>
 
+#include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/UI_WidgetView.h>
 #include <kivui/ui/qt/WidgetPeer.h>
 
@@ -55,10 +56,9 @@ QWidget* GetWidget(ui::UI_Node const& node)
     return host ? GetWidgetOf(*host) : nullptr;
 }
 
-ui::UI_Node* GetNode(QWidget const* widget)
+int Scaled(int length)
 {
-    WidgetPeer const* const peer = WidgetPeer::Around(widget);
-    return peer ? peer->GetNode() : nullptr;
+    return kivcore::geom::RoundToInt(static_cast<float>(length) * ui::UI_NodeManager::Get().GetScaleFactor());
 }
 
 } // namespace kivui::qt

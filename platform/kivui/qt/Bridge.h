@@ -19,7 +19,7 @@ void SetContentWidget(ui::UI_Node& node, QWidget* widget);
 /// The widget that a node is painted into, as a parent for the host's dialogs; null while it is in no window.
 QWidget* GetWidget(ui::UI_Node const& node);
 
-/// The node that a widget belongs to or lies in; null for a widget of the host's own.
-ui::UI_Node* GetNode(QWidget const* widget);
+/// A length for a widget, which knows nothing of the UI scale.
+int Scaled(int length);
 
 } // namespace kivui::qt

@@ -6,6 +6,7 @@ namespace kivui::ui {
 
 namespace {
 
+/// The usual closed form of HSB to RGB, in which the hue circle has six sectors of 60 degrees.
 quelm::ColorRGBA ToColor(KeyframeThemeEditor::KeyValue const& key)
 {
     auto const channel = [&key](float sectorOffset) {

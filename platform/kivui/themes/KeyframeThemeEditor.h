@@ -36,7 +36,6 @@ public:
 
     /// A colour stays known while its track is empty.
     bool HasColor(ThemeColor id) const;
-    std::map<ThemeColor, ColorTrack> const& GetColorTracks() const { return mTracks; }
     /// Empty for an unknown colour.
     ColorTrack GetColorTrack(ThemeColor id) const;
     /// The setters make an unknown colour known.

@@ -3,6 +3,8 @@
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/internal/WindowSystem.h>
 
+#include <kivcore/utility/Immortal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -34,8 +36,7 @@ struct Queue
 
 Queue& GetQueue()
 {
-    static auto* const queue = new Queue;
-    return *queue;
+    return kivcore::utility::Immortal<Queue>();
 }
 
 void RequestWakeUp()

@@ -21,9 +21,6 @@ struct AnimatedFloatProperty
 class UI_Animator : public kivcore::utility::WeakTarget
 {
 public:
-    /// Whether the interface uses animation at all.
-    static constexpr bool IsEnabled() { return true; }
-
     bool HasAnimations() const { return !mAnimations.empty(); }
     /// Leaves the properties where they are.
     void CancelAnimations() { mAnimations.clear(); }

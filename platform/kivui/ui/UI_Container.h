@@ -43,7 +43,6 @@ public:
     /// Whether the Tab key may take the focus out of this container.
     virtual bool AllowFocusToAdvanceFromChildren() const { return true; }
 
-    bool IsANode() const { return AsNode() != nullptr; }
     virtual UI_Node* AsNode() const { return nullptr; }
 
 protected:

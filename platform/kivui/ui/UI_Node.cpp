@@ -105,14 +105,6 @@ UI_Node* UI_Node::UI_GetRootNode() const
     return root;
 }
 
-std::vector<UI_Node*> UI_Node::UI_GetNodeParents() const
-{
-    std::vector<UI_Node*> parents;
-    for (UI_Node* node = UI_GetParentNode(); node; node = node->UI_GetParentNode())
-        parents.push_back(node);
-    return parents;
-}
-
 bool UI_Node::UI_IsOrContains(UI_Node const* node) const
 {
     while (node && node != this)
@@ -395,8 +387,6 @@ void UI_Node::UI_Show(bool show)
         UI_Invalidate();
     if (mVisible)
         FocusTracker::Get().SubtreeAppeared(*this);
-    if (mExtras)
-        mExtras->visibilityChanged.Call(show);
 }
 
 void UI_Node::UpdateVisibility()
@@ -419,11 +409,6 @@ bool UI_Node::UI_AreAllParentsVisible() const
 {
     UI_Node const* const parent = UI_GetParentNode();
     return parent ? parent->mVisible : HasTopLevelPeer(*this);
-}
-
-void UI_Node::UI_InstallVisibiltyChangedNotifyFunction(SharedFunction<void(bool)> function)
-{
-    GetExtras().visibilityChanged.Insert(std::move(function));
 }
 
 void UI_Node::UI_SetEnabled(bool enabled)

@@ -58,8 +58,6 @@ public:
     UI_Container* UI_GetParentContainer() const { return mParent; }
     UI_Node* UI_GetParentNode() const { return mParent ? mParent->AsNode() : nullptr; }
     UI_Node* UI_GetRootNode() const;
-    /// The ancestors, nearest first.
-    std::vector<UI_Node*> UI_GetNodeParents() const;
     /// Whether the node is this one or lies below it.
     bool UI_IsOrContains(UI_Node const* node) const;
     /// The index among its parent's children, or -1.
@@ -111,9 +109,6 @@ public:
     virtual bool UI_AreAllParentsVisible() const;
     /// Shown, with all its ancestors.
     bool UI_IsVisible() const { return mShown && UI_Node::UI_AreAllParentsVisible(); }
-
-    /// The function is told the new value of `UI_IsShown`, until it is emptied.
-    void UI_InstallVisibiltyChangedNotifyFunction(SharedFunction<void(bool)> function);
 
     virtual void UI_SetEnabled(bool enabled);
     /// True when the node or an ancestor is disabled. A disabled node gets no mouse events.

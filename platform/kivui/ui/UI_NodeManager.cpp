@@ -29,6 +29,15 @@ std::string DescribeCurrentException()
     }
 }
 
+template <typename Event>
+auto MakeFilter(UI_Node* node, bool (UI_Node::*hook)(UI_Node*, Event const&))
+{
+    return [node, hook](UI_Node* target, Event const& event) {
+        auto const held = HoldNode(node);
+        return held && (node->*hook)(target, event);
+    };
+}
+
 } // namespace
 
 UI_NodeManager::SuspendMouseOverUpdates::SuspendMouseOverUpdates()
@@ -64,24 +73,14 @@ UI_NodeManager::NotifyUserResizing::~NotifyUserResizing()
 
 UI_NodeManager::AddAndRemoveMouseEventFilterNode::AddAndRemoveMouseEventFilterNode(UI_Node* node)
 {
-    PointerDispatcher::Get().pointerFilters.Insert(ConnectSlot(mSlot,
-                                                               [node](UI_Node* target, PointerEvent const& event) {
-                                                                   auto const held = HoldNode(node);
-                                                                   return held &&
-                                                                          held->UI_DoPrePointerEvent(target, event);
-                                                               }),
-                                                   InsertionOrder::kAtFront);
+    auto const filter = ConnectSlot(mSlot, MakeFilter(node, &UI_Node::UI_DoPrePointerEvent));
+    PointerDispatcher::Get().pointerFilters.Insert(filter, InsertionOrder::kAtFront);
 }
 
 UI_NodeManager::AddAndRemoveKeyboardEventFilterNode::AddAndRemoveKeyboardEventFilterNode(UI_Node* node)
 {
-    PointerDispatcher::Get().keyboardFilters.Insert(ConnectSlot(mSlot,
-                                                                [node](UI_Node* target, KeyboardEvent const& event) {
-                                                                    auto const held = HoldNode(node);
-                                                                    return held &&
-                                                                           held->UI_DoPreKeyboardEvent(target, event);
-                                                                }),
-                                                    InsertionOrder::kAtFront);
+    auto const filter = ConnectSlot(mSlot, MakeFilter(node, &UI_Node::UI_DoPreKeyboardEvent));
+    PointerDispatcher::Get().keyboardFilters.Insert(filter, InsertionOrder::kAtFront);
 }
 
 UI_NodeManager::UI_NodeManager() : mPrevious(std::exchange(gCurrentManager, this)) {}

@@ -15,6 +15,9 @@ enum class Direction
     kRight
 };
 
+/// Of a chevron that points up or down, on a control.
+inline constexpr PointT<float> kChevronSize(8, 4);
+
 /// The width of a line in a scaled view that is to meet one which an unscaled window draws a pixel wide.
 float GetHairlineWidth();
 

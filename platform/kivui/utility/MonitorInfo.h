@@ -19,7 +19,6 @@ public:
 
     void Update();
 
-    std::size_t GetMonitorCount() const { return mMonitors.size(); }
     bool GetMonitorRect(std::size_t index, RectT<int>& rect) const;
     /// The monitor that holds the point, or else the nearest.
     RectT<int> GetMonitorRectFromPoint(PointT<int> const& point) const;

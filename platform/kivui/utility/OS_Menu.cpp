@@ -37,12 +37,6 @@ void OS_Menu::DeleteItem(int index)
     mListeners.Call();
 }
 
-void OS_Menu::SetItemCommand(int index, unsigned command)
-{
-    At(index).command = command;
-    mListeners.Call();
-}
-
 void OS_Menu::EnableItem(int index, bool enabled)
 {
     At(index).enabled = enabled;

@@ -39,7 +39,6 @@ public:
     void InsertSeparator(int index);
     void DeleteItem(int index);
 
-    void SetItemCommand(int index, unsigned command);
     void EnableItem(int index, bool enabled);
     void CheckItem(int index, bool checked);
     /// Does nothing when no item of this menu has the command.

@@ -104,7 +104,7 @@ void ProgressItem::RequestPauseResume()
 
 intrusive_ptr<ProgressItem> ProgressCategory::CreateProgressItem(std::u16string title)
 {
-    auto const item = MakeRef<ProgressItem>(std::move(title));
+    auto item = MakeRef<ProgressItem>(std::move(title));
     {
         std::scoped_lock const lock(mMutex);
         mItems.push_back(item);
@@ -203,7 +203,7 @@ void ProgressCategoryContainer::NotifyChanged()
 
     for (auto const& each : subscriptions)
     {
-        if (auto const subscription = each.lock())
+        if (auto subscription = each.lock())
             subscription->Queue();
     }
 }

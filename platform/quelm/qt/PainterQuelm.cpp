@@ -198,11 +198,6 @@ void PainterQuelm::ClipRect(RectT<float> const& rect)
     SharpPainter().setClipRect(rect.IsEmpty() ? QRectF() : PixelGrid(mPainter).Snap(rect), Qt::IntersectClip);
 }
 
-void PainterQuelm::ClipPath(Path const& path)
-{
-    PathPainter().setClipPath(ToQPath(path), Qt::IntersectClip);
-}
-
 RectT<float> PainterQuelm::GetClipBounds() const
 {
     QRectF const bounds = mPainter.hasClipping()

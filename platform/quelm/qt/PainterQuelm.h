@@ -25,7 +25,6 @@ public:
     void SetAntiAliasing(bool on) override;
 
     void ClipRect(RectT<float> const& rect) override;
-    void ClipPath(Path const& path) override;
     RectT<float> GetClipBounds() const override;
 
     void FillRect(RectT<float> const& rect, ColorRGBA const& color) override;

@@ -25,7 +25,7 @@ defer_ptr asDeferred(result_ptr const& candidate)
 
 defer_ptr firedWith(result_ptr const& first)
 {
-    auto const deferred = boost::make_shared<defer>();
+    auto deferred = boost::make_shared<defer>();
     deferred->callback(first);
     return deferred;
 }
@@ -214,7 +214,7 @@ defer_ptr defer::runOwnEntries()
         mResult.swap(next);
 
         // The result that was replaced may own anything, so it too is let go outside the lock.
-        defer_ptr const awaited = asDeferred(mResult);
+        defer_ptr awaited = asDeferred(mResult);
         mPauseCount += awaited ? 1 : 0;
         lock.unlock();
         if (awaited)

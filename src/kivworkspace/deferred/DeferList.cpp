@@ -5,7 +5,7 @@ namespace twisted {
 boost::shared_ptr<defer_list> defer_list::create(std::vector<defer_ptr> const& deferreds, canceller_function canceller,
                                                  bool fireOnOneCallback, bool fireOnOneErrback, bool consumeErrors)
 {
-    boost::shared_ptr<defer_list> const list(
+    boost::shared_ptr<defer_list> list(
         new defer_list(deferreds.size(), std::move(canceller), fireOnOneCallback, fireOnOneErrback, consumeErrors));
     if (deferreds.empty() && !fireOnOneCallback)
         list->callback(list->mValue);

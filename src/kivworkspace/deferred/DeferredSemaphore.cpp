@@ -25,7 +25,7 @@ result_ptr _ConcurrencyPrimitive::_releaseAndReturn(result_ptr const& outcome)
 
 defer_ptr DeferredSemaphore::acquire()
 {
-    auto const deferred = boost::make_shared<defer>([this, alive = weak_from_this()](defer_ptr const& cancelled) {
+    auto deferred = boost::make_shared<defer>([this, alive = weak_from_this()](defer_ptr const& cancelled) {
         if (auto const self = alive.lock())
             _cancelAcquire(cancelled);
     });

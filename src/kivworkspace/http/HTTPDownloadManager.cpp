@@ -34,7 +34,7 @@ HTTPDownloadStreamPtr HTTPDownloadManager::NewDownload(kivcore::utility::Immutab
                                                        kivcore::filesupport::File const& output,
                                                        kivnet::Headers const& headers, bool start)
 {
-    HTTPDownloadStreamPtr const stream(new HTTPDownloadStream(url, headers, output, shared_from_this()));
+    HTTPDownloadStreamPtr stream(new HTTPDownloadStream(url, headers, output, shared_from_this()));
     {
         std::scoped_lock const lock(mMutex);
         mRunning.push_back(stream);

@@ -129,7 +129,7 @@ HTTPDownloadStreamPtr HTTPDownloadStream::PauseDownload()
     std::unique_lock lock(mMutex);
     if (mPhase != Phase::kRunning && mPhase != Phase::kUnstarted)
         return nullptr;
-    HTTPDownloadStreamPtr const standIn = HandOver(manager);
+    HTTPDownloadStreamPtr standIn = HandOver(manager);
     lock.unlock();
 
     mStateChanged.disconnect_all_slots();
@@ -148,7 +148,7 @@ HTTPDownloadStreamPtr HTTPDownloadStream::HandOver(HTTPDownloadManagerPtr const&
     std::string savedState = kivcore::serialization::GetJSONUTF8String(WriteStreamState(mState), /*indent=*/false);
 
     SetupProgressUI();
-    HTTPDownloadStreamPtr const standIn(new HTTPDownloadStream(std::move(mProgressItem), manager));
+    HTTPDownloadStreamPtr standIn(new HTTPDownloadStream(std::move(mProgressItem), manager));
     std::scoped_lock const lock(standIn->mMutex);
     standIn->mByteStream = std::move(mByteStream);
     manager->PauseDownload(standIn, std::move(savedState));
@@ -276,7 +276,7 @@ void HTTPDownloadStream::SetupProgressUI()
 
 intrusive_ptr<kivui::utility::ProgressCategory> HTTPDownloadStream::GetOrCreateProgressCategory()
 {
-    auto const category = kivui::utility::ProgressCategoryContainer::GetInstance().GetOrCreateProgressCategory(
+    auto category = kivui::utility::ProgressCategoryContainer::GetInstance().GetOrCreateProgressCategory(
         WideLocalizedString("$$$/HTTPDownloadStream/ProgressCategoryTitle=Download File"));
     category->SetShowNumberOfProcessingProgressItems(true);
     return category;

@@ -108,6 +108,7 @@ result_ptr HTTPDownloadStream::RequestChunksFrom(boost::shared_ptr<twisted::Defe
     lock.unlock();
 
     std::vector<twisted::defer_ptr> requests;
+    requests.reserve(missing.size());
     for (unsigned const index : missing)
         requests.push_back(RequestChunk(*throttle, index));
     auto const batch = twisted::defer_list::create(requests, /*canceller=*/{}, /*fireOnOneCallback=*/false,
@@ -133,7 +134,7 @@ twisted::defer_ptr HTTPDownloadStream::RequestChunk(twisted::DeferredSemaphore& 
     lock.unlock();
 
     auto const self = shared_from_this();
-    twisted::defer_ptr const request =
+    twisted::defer_ptr request =
         throttle.run(std::move(job))
             ->addCallback("savechunk", [self, range](auto const& r) { return self->OnSaveChunkToDisk(r, range); })
             ->addCallback("endchunk", [self, index](auto const& r) { return self->OnSetCompleteChunk(r, index); })

@@ -134,7 +134,7 @@ int Splitter::CalcPixelPlacement(float placement, RectT<int> const& rect) const
     // Single precision and truncation decide which pixel a stored placement means.
     auto const extent = static_cast<float>(GetAxis().Extent(rect));
     auto const start = static_cast<float>(GetAxis().Start(rect));
-    return static_cast<int>(extent * placement + start + 0.5f);
+    return static_cast<int>(extent * placement + start + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 bool Splitter::CalcPlacement(int pixel, float& placement) const

@@ -320,7 +320,7 @@ bool WorkspaceFrame::ReanimateTab(intrusive_ptr<TabPanel> const& panel)
         return false;
 
     // The argument may be the list's own element.
-    intrusive_ptr<TabPanel> const held = panel;
+    intrusive_ptr<TabPanel> const held = panel; // NOLINT(performance-unnecessary-copy-initialization)
     mHiddenTabs.remove(held);
     AddTab(held, /*focus=*/true);
     return true;

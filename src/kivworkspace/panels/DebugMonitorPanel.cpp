@@ -35,7 +35,7 @@ double GetRefreshSeconds()
 
 intrusive_ptr<UI_StaticText> MakeInfoText(RectT<float> const& rect)
 {
-    auto const text = MakeRef<UI_StaticText>();
+    auto text = MakeRef<UI_StaticText>();
     text->SetMultiLine(true);
     text->SetTextTruncation(quelm::Truncation::kNone);
     text->UI_SetLocalRectF(rect);

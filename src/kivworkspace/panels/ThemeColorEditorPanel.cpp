@@ -72,7 +72,7 @@ std::u16string LoadThemeFileFromDialog(kivui::ui::UI_Node* parent)
     kivui::dialogs::OS_FileOpenDialog dialog(parent, {u"XML Files (*.xml)", u"xml"});
     dialog.SetWindowTitle(u"Load Theme Colors");
     auto const file = dialog.RunModal();
-    std::u16string const path = file ? file->FullPath() : std::u16string();
+    std::u16string path = file ? file->FullPath() : std::u16string();
     ReloadThemeFile(path);
     return path;
 }

@@ -78,7 +78,7 @@ intrusive_ptr<UI_ExtensionHostPopup>
 UI_ExtensionHostPopup::Create(RectT<float> const& globalReferenceRect, PointT<float> const& contentSize,
                               CreationParams const& params, std::vector<intrusive_ptr<kivui::ui::UI_Node>> const& views)
 {
-    auto const popup = MakeRef<UI_ExtensionHostPopup>(params);
+    auto popup = MakeRef<UI_ExtensionHostPopup>(params);
     popup->SetPersistent(true);
     popup->SetGlobalReferenceRect(globalReferenceRect);
     popup->SetSize(contentSize);

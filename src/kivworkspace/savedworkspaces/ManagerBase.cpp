@@ -120,8 +120,8 @@ std::u16string ManagerBase::FindFreeDefinitionPath(std::u16string baseName) cons
 
     for (;; baseName += u'_')
     {
-        std::u16string const path = FileUtils::UniqueFileName(GetUserWorkspaceFolder(), baseName,
-                                                              kWorkspaceFileExtension, {GetArchiveFolder()});
+        std::u16string path = FileUtils::UniqueFileName(GetUserWorkspaceFolder(), baseName, kWorkspaceFileExtension,
+                                                        {GetArchiveFolder()});
         if (!listedNames.contains(File(path).GetName()))
             return path;
     }

@@ -45,7 +45,7 @@ intrusive_ptr<TabPanel> TakeOrCreateTabPanel(Workspace& workspace, WorkspaceFram
     auto const pooled = std::ranges::find(pool, tabType, [](auto const& panel) { return panel->GetTabType(); });
     if (pooled != pool.end())
     {
-        intrusive_ptr<TabPanel> const panel = *pooled;
+        intrusive_ptr<TabPanel> panel = *pooled;
         pool.erase(pooled);
         return panel;
     }

@@ -10,7 +10,6 @@
 #include <kivui/controls/UI_StaticText.h>
 
 #include <mutex>
-#include <ranges>
 
 namespace kivworkspace::scripting {
 
@@ -89,8 +88,11 @@ intrusive_ptr<kivui::ui::UI_Node> MakeTextView(std::u16string const& text, quelm
         supplier.NewFont(kivui::ui::GetFontName(FontID::kControl), quelm::FontStyle::kPlain, fontSize);
 
     float widestLine = 0;
-    for (auto const line : std::views::split(text, u'\n'))
-        widestLine = std::max(widestLine, font->MeasureWidth({line.begin(), line.end()}));
+    for (std::size_t start = 0, end = 0; end != text.npos; start = end + 1)
+    {
+        end = text.find(u'\n', start);
+        widestLine = std::max(widestLine, font->MeasureWidth(text.substr(start, end - start)));
+    }
     float const width = std::trunc(widestLine) + kSpare.x;
     float const height = std::trunc(font->MeasureHeight(text, width)) + kSpare.y;
 

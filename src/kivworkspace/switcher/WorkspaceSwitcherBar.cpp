@@ -34,7 +34,7 @@ constexpr float kHandleOverlap = 1;
 
 kivui::utility::OS_MenuP BuildTabMenu()
 {
-    auto const menu = kivui::utility::CreateOSMenu();
+    auto menu = kivui::utility::CreateOSMenu();
     auto const add = [&](char const* key, TabCommand command) {
         menu->AppendItem(kivcore::config::WideLocalizedString(key), command);
     };

@@ -84,7 +84,7 @@ WorkspaceSwitcherDialog::~WorkspaceSwitcherDialog()
 template <typename View, typename... Arguments>
 intrusive_ptr<View> WorkspaceSwitcherDialog::AddView(Arguments&&... arguments)
 {
-    auto const view = kivui::MakeRef<View>(std::forward<Arguments>(arguments)...);
+    auto view = kivui::MakeRef<View>(std::forward<Arguments>(arguments)...);
     GetContentView().ChildPushBack(view);
     view->UI_Show(true);
     return view;

@@ -209,6 +209,7 @@ void ToolPictureButton::PopupToolMenu()
         ConnectSlot(mPopupSlot, std::bind_front(&ToolPictureButton::PopupToolMenuChanged, this)), UI_GetDrawSupplier());
 
     std::vector<intrusive_ptr<ToolPopupMenuButton>> rows;
+    rows.reserve(mTools.size());
     for (int index = 0; index < std::ssize(mTools); ++index)
         rows.push_back(
             MakeRef<ToolPopupMenuButton>(GetTool(index), index == mSelectedIndex, &mResources, &mImageCache));

@@ -124,7 +124,7 @@ intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(std::string const&
         return nullptr;
 
     GroupingFocusChanges const grouping;
-    intrusive_ptr<WorkspaceFrame> const frame = CreateWorkspaceFrame(kEmptyFrameRect, kSmallTabs);
+    intrusive_ptr<WorkspaceFrame> frame = CreateWorkspaceFrame(kEmptyFrameRect, kSmallTabs);
     TopLevelWindow::SetRootFrame(frame, /*show=*/false);
     kivcore::utility::ScopeExit const removeIfEmpty([&] {
         if (frame->GetTabCount() == 0)

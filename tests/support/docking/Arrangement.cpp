@@ -76,7 +76,7 @@ private:
     std::string ReadName()
     {
         SkipSpaces();
-        std::string const name(mText.substr(0, mText.find_first_of(" ]}")));
+        std::string name(mText.substr(0, mText.find_first_of(" ]}")));
         mText.remove_prefix(name.size());
         return name;
     }

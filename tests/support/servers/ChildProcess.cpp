@@ -13,6 +13,7 @@ namespace test {
 ChildProcess::ChildProcess(std::vector<std::string> const& command, std::string const& outputFile)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string const& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

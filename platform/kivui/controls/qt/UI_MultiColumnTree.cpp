@@ -74,7 +74,7 @@ void UI_MultiColumnTree::SetShowGridLines(bool show)
 
 TreeRowPtr UI_MultiColumnTree::CreateAndInsertRow(TreeRowPtr const& parent, TreeRowPtr const& sibling)
 {
-    auto const row = MakeRef<Row>();
+    auto row = MakeRef<Row>();
     QTreeWidgetItem* const parentItem = parent ? parent->mItem : GetTreeWidget().invisibleRootItem();
     if (!parentItem)
         return row;
@@ -90,7 +90,7 @@ TreeRowPtr UI_MultiColumnTree::CreateAndInsertRow(TreeRowPtr const& parent, Tree
 
 void UI_MultiColumnTree::RemoveRow(TreeRowPtr const& row)
 {
-    TreeRowPtr const held = row;
+    TreeRowPtr const held = row; // NOLINT(performance-unnecessary-copy-initialization)
     if (!held->mItem)
         return;
 

@@ -10,6 +10,8 @@ namespace {
 
 /// The toolkit's slider knows whole numbers only.
 constexpr int kSteps = 1000;
+constexpr int kArrowKeySteps = 10;
+constexpr int kPageKeySteps = 100;
 
 } // namespace
 
@@ -17,8 +19,8 @@ UI_Slider::UI_Slider()
 {
     auto* const slider = new QSlider(Qt::Horizontal);
     slider->setRange(0, kSteps);
-    slider->setSingleStep(kSteps / 100);
-    slider->setPageStep(kSteps / 10);
+    slider->setSingleStep(kArrowKeySteps);
+    slider->setPageStep(kPageKeySteps);
     AdoptWidget(slider);
 
     qt::Connect(slider, &QSlider::valueChanged, this, [this](int step) {

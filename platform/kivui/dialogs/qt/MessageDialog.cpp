@@ -3,11 +3,12 @@
 #include <kivui/qt/Bridge.h>
 #include <kivui/resources/ResourceManager.h>
 #include <kivui/skins/core/Utilities.h>
-#include <kivui/ui/UI_NodeManager.h>
+#include <kivui/ui/internal/FocusTracker.h>
 
 #include <kivcore/config/Localizer.h>
 #include <quelm/qt/PainterQuelm.h>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kivui::qt {
 
@@ -29,11 +31,6 @@ constexpr int kSpacing = 12;
 constexpr int kIconSize = 32;
 constexpr int kFieldWidth = 260;
 constexpr int kTextWidth = 320;
-
-int Scaled(int length)
-{
-    return kivcore::geom::RoundToInt(static_cast<float>(length) * ui::UI_NodeManager::Get().GetScaleFactor());
-}
 
 class IconView final : public QWidget
 {
@@ -155,18 +152,49 @@ private:
     QPushButton* mAccept = nullptr;
 };
 
+/// The layer's active window comes before Qt's, which lags behind and may be one that has just been closed.
+QWidget* FindActiveWindow()
+{
+    if (QWidget* const modal = QApplication::activeModalWidget())
+        return modal;
+
+    ui::OS_Window const* const active = ui::FocusTracker::Get().GetActiveWindow();
+    QWidget* const widget = active ? GetWidget(*active) : QApplication::activeWindow();
+    return widget && widget->isVisible() ? widget->window() : nullptr;
+}
+
 } // namespace
 
 UI_MessageBox::Response RunMessageDialog(UI_MessageBox& box, ui::UI_Node const* parent)
 {
     // The parent's window, and the dialog with it, may be destroyed while the dialog runs.
     QWidget* const over = parent ? GetWidget(*parent) : nullptr;
-    QPointer<MessageDialog> const dialog = new MessageDialog(box, over ? over->window() : nullptr);
+    QPointer<MessageDialog> const dialog = new MessageDialog(box, over ? over->window() : FindActiveWindow());
     bool const accepted = dialog->exec() == QDialog::Accepted;
     if (dialog)
         dialog->WriteBack(box);
     delete dialog;
     return accepted ? UI_MessageBox::Response::kAccepted : UI_MessageBox::Response::kDeclined;
+}
+
+void PostErrorDialog(std::string const& text)
+{
+    // Waits for the event loop in the application's keeping, and then lives as long as the dialog.
+    static QPointer<QObject> pending;
+    if (pending || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+
+    pending = new QObject(qApp);
+    QTimer::singleShot(0, pending, [text] {
+        UI_MessageBox const box(QGuiApplication::applicationDisplayName().toStdU16String(),
+                                QString::fromStdString(text).toStdU16String(), UI_MessageBox::Buttons::kOK,
+                                UI_MessageBox::Icon::kCaution, /*parent=*/nullptr);
+        auto* const dialog = new MessageDialog(box, FindActiveWindow());
+        pending->setParent(dialog);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setModal(true);
+        dialog->show();
+    });
 }
 
 } // namespace kivui::qt

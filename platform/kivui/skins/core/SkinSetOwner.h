@@ -17,8 +17,6 @@ public:
     /// Never null.
     virtual skins::core::SkinSet const* GetSkinSet() const;
 
-    skins::core::SkinSet const* UI_GetCurrentSkinSet() const { return GetSkinSet(); }
-
 protected:
     virtual ~SkinSetOwner() = default;
 

@@ -19,6 +19,14 @@ constexpr float kTabTop = 3;
 constexpr float kTabRadius = 4;
 constexpr float kDotSize = 2;
 constexpr float kDotPitch = 4;
+constexpr int kDotsInALine = 7;
+constexpr PointT<int> kDotsInABlock(2, 3);
+
+/// How far each lies on the way from the content's background to the application's.
+constexpr float kWellShade = 0.6f;
+constexpr float kBackTabShade = 0.4f;
+/// How much of the front tab's highlight the others have.
+constexpr float kBackTabHighlight = 0.4f;
 
 /// Continues the band that the group draws around its panel.
 ColorRGBA GetOutlineColor(TabDrawParameters const& parameters)
@@ -30,8 +38,8 @@ ColorRGBA GetOutlineColor(TabDrawParameters const& parameters)
 PointT<int> CountGripDots(TabWellForm form)
 {
     if (form == TabWellForm::kTabless)
-        return {7, 1};
-    return form == TabWellForm::kTablessVertical ? PointT<int>(1, 7) : PointT<int>(2, 3);
+        return {kDotsInALine, 1};
+    return form == TabWellForm::kTablessVertical ? PointT<int>(1, kDotsInALine) : kDotsInABlock;
 }
 
 } // namespace
@@ -40,7 +48,7 @@ void V4TabContainerWellSkin::DrawBackground(TabDrawParameters const& parameters)
 {
     RectT<float> const& rect = parameters.rect;
     parameters.quelm->FillRect(rect, Mix(parameters.GetColor(ColorRole::kContentBackground),
-                                         parameters.GetColor(ColorRole::kApplicationBackground), 0.6f));
+                                         parameters.GetColor(ColorRole::kApplicationBackground), kWellShade));
 
     float const line = utils::GetHairlineWidth();
     if (parameters.form == TabWellForm::kTablessVertical)
@@ -71,10 +79,10 @@ void V4TabWellItemSkin::DrawTab(TabDrawParameters const& parameters) const
     ColorRGBA const raised =
         parameters.GetColor(parameters.state.Test(ControlState::kHot) ? ColorRole::kControlHot : ColorRole::kControl);
     ColorRGBA const bottom =
-        front ? content : Mix(content, parameters.GetColor(ColorRole::kApplicationBackground), 0.4f);
+        front ? content : Mix(content, parameters.GetColor(ColorRole::kApplicationBackground), kBackTabShade);
     RectT<float> const& rect = parameters.rect;
     quelm::LinearShader const shade{
-        rect.Origin(), Mix(bottom, raised, front ? 1.0f : 0.4f), {rect.x, rect.Bottom()}, bottom};
+        rect.Origin(), Mix(bottom, raised, front ? 1.0f : kBackTabHighlight), {rect.x, rect.Bottom()}, bottom};
 
     if (parameters.form == TabWellForm::kSingleWideTab)
         return parameters.quelm->FillRect(rect, shade);

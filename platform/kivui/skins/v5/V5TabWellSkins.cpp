@@ -14,6 +14,8 @@ using ui::ThemeColor;
 namespace {
 
 constexpr float kUnderlineHeight = 2;
+/// How far the well lies on the way from the content's background to the application's.
+constexpr float kWellShade = 0.4f;
 
 } // namespace
 
@@ -21,7 +23,7 @@ void V5TabContainerWellSkin::DrawBackground(TabDrawParameters const& parameters)
 {
     RectT<float> const& rect = parameters.rect;
     parameters.quelm->FillRect(rect, Mix(parameters.GetColor(ColorRole::kContentBackground),
-                                         parameters.GetColor(ColorRole::kApplicationBackground), 0.4f));
+                                         parameters.GetColor(ColorRole::kApplicationBackground), kWellShade));
 
     // Closes the band that a focused group draws around the other three sides of its panel.
     if (!parameters.state.Test(ControlState::kFocused) || parameters.form == TabWellForm::kSingleWideTab)

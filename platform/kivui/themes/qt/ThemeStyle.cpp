@@ -1,6 +1,7 @@
 #include <kivui/themes/qt/ThemeStyle.h>
 
 #include <kivui/controls/UI_Button.h>
+#include <kivui/qt/Bridge.h>
 #include <kivui/skins/core/ButtonSkin.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/DrawUtils.h>
@@ -25,18 +26,28 @@ using utils::Direction;
 
 constexpr int kControlHeight = 24;
 constexpr int kRowHeight = 22;
-constexpr int kMenuTextIndent = 26;
-constexpr int kScrollBarWidth = 11;
 constexpr int kMarkSize = 14;
+constexpr int kIconSize = 16;
+constexpr int kPadding = 4;
+constexpr int kLabelSpacing = 7;
+constexpr int kButtonPadding = 12;
+constexpr int kFieldIndent = 3;
+constexpr float kRowHoverOpacity = 0.6f;
+
+constexpr int kMenuBarHeight = 26;
+constexpr int kMenuBarPadding = 9;
+constexpr int kMenuTextIndent = 26;
+constexpr int kMenuTextEndMargin = 10;
+constexpr int kMenuShortcutGap = 26;
+constexpr int kMenuSeparatorHeight = 9;
+constexpr float kMenuArrowWidth = 20;
+
+constexpr int kScrollBarWidth = 11;
+constexpr int kShortestThumb = 24;
 
 float GetScale()
 {
     return ui::UI_NodeManager::Get().GetScaleFactor();
-}
-
-int Scaled(int length)
-{
-    return kivcore::geom::RoundToInt(static_cast<float>(length) * GetScale());
 }
 
 /// Paints one element, in units that the UI scale is already applied to.
@@ -76,17 +87,17 @@ public:
     void Chevron(RectT<float> const& rect, Direction direction)
     {
         bool const vertical = direction == Direction::kUp || direction == Direction::kDown;
-        PointT<float> const size = vertical ? PointT<float>(8, 4) : PointT<float>(4, 8);
+        constexpr PointT<float> kSize = utils::kChevronSize;
+        PointT<float> const size = vertical ? kSize : PointT(kSize.y, kSize.x);
         utils::DrawChevron(&mQuelm, utils::CenterIcon(rect, size), direction, GetRoleColor(Ink(ColorRole::kDimText)));
     }
 
     void Tick(RectT<float> const& rect, quelm::ColorRGBA const& color)
     {
+        constexpr PointT<float> kStart(-3.5f, 0), kCorner(-1, 2.5f), kEnd(3.5f, -2.5f);
         PointT<float> const middle = rect.Center();
         quelm::Path path;
-        path.MoveTo(middle + PointT(-3.5f, 0.f))
-            .LineTo(middle + PointT(-1.f, 2.5f))
-            .LineTo(middle + PointT(3.5f, -2.5f));
+        path.MoveTo(middle + kStart).LineTo(middle + kCorner).LineTo(middle + kEnd);
         mQuelm.StrokePath(path, {.color = color, .width = 1.5f, .round = true});
     }
 
@@ -124,8 +135,10 @@ private:
 void DrawChoiceMark(Canvas&& canvas, bool radio)
 {
     constexpr quelm::ColorRGBA kWhite(1, 1, 1);
+    constexpr float kLargestRadius = 3;
+    constexpr float kDotSize = 6;
     RectT<float> const box = utils::CenterIcon(canvas.Bounds(), {kMarkSize, kMarkSize});
-    float const radius = radio ? box.width / 2 : std::min(Canvas::Radius(), 3.0f);
+    float const radius = radio ? box.width / 2 : std::min(Canvas::Radius(), kLargestRadius);
 
     if (!canvas.Is(QStyle::State_On))
     {
@@ -136,7 +149,7 @@ void DrawChoiceMark(Canvas&& canvas, bool radio)
 
     canvas.Fill(box, canvas.Ink(ColorRole::kAccent), radius);
     if (radio)
-        canvas.Fill(box.Deflated(4, 4), ColorRole::kFieldBackground, 3);
+        canvas.Fill(utils::CenterIcon(box, {kDotSize, kDotSize}), ColorRole::kFieldBackground, kDotSize / 2);
     else
         canvas.Tick(box, kWhite);
 }
@@ -150,7 +163,7 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
         RectT<float> const row = canvas.Bounds();
         canvas.Fill(row, ColorRole::kMenuBackground);
         if (item.menuItemType == QStyleOptionMenuItem::Separator)
-            return canvas.Fill(utils::CenterIcon(row, {row.width - 8, 1}), ColorRole::kBorder);
+            return canvas.Fill(utils::CenterIcon(row, {row.width - 2 * kPadding, 1}), ColorRole::kBorder);
 
         ink = canvas.Ink(selected ? ColorRole::kStrongText : ColorRole::kText);
         shortcutInk = canvas.Ink(selected ? ColorRole::kText : ColorRole::kDimText);
@@ -159,14 +172,14 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
         if (item.checked)
             canvas.Tick({row.x, row.y, kMenuTextIndent, row.height}, GetRoleColor(ink));
         if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
-            canvas.Chevron({row.Right() - 20, row.y, 20, row.height}, Direction::kRight);
+            canvas.Chevron({row.Right() - kMenuArrowWidth, row.y, kMenuArrowWidth, row.height}, Direction::kRight);
     }
 
     QRect const gutter(item.rect.topLeft(), QSize(Scaled(kMenuTextIndent), item.rect.height()));
     if (!item.checked)
-        item.icon.paint(&painter, gutter.marginsRemoved(QMargins() + Scaled(4)));
+        item.icon.paint(&painter, gutter.marginsRemoved(QMargins() + Scaled(kPadding)));
 
-    QRect const text = item.rect.adjusted(gutter.width(), 0, -Scaled(10), 0);
+    QRect const text = item.rect.adjusted(gutter.width(), 0, -Scaled(kMenuTextEndMargin), 0);
     constexpr int kFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
     painter.save();
     painter.setFont(item.font);
@@ -198,25 +211,40 @@ void DrawProgress(Canvas&& canvas, QStyleOptionProgressBar const& bar)
 
 void DrawSlider(Canvas&& canvas, QStyleOptionSlider const& slider, QRect const& handle)
 {
+    constexpr float kKnobSize = 12;
+    constexpr float kGrooveWidth = 4;
+    constexpr float kGrooveInset = (kKnobSize - kGrooveWidth) / 2;
+
     bool const horizontal = slider.orientation == Qt::Horizontal;
     RectT<float> const bounds = canvas.Bounds();
     RectT<float> const grip = Canvas::ToUnits(handle);
     RectT<float> const track = horizontal ? RectT<float>(grip.x, bounds.y, grip.width, bounds.height)
                                           : RectT<float>(bounds.x, grip.y, bounds.width, grip.height);
-    RectT<float> const knob = utils::CenterIcon(track, {12, 12});
-    RectT<float> const groove = horizontal ? RectT<float>(bounds.x + 1, knob.y + 4, bounds.width - 2, 4)
-                                           : RectT<float>(knob.x + 4, bounds.y + 1, 4, bounds.height - 2);
+    RectT<float> const knob = utils::CenterIcon(track, {kKnobSize, kKnobSize});
+    RectT<float> const groove =
+        horizontal ? RectT<float>(bounds.x + 1, knob.y + kGrooveInset, bounds.width - 2, kGrooveWidth)
+                   : RectT<float>(knob.x + kGrooveInset, bounds.y + 1, kGrooveWidth, bounds.height - 2);
     RectT<float> filled = groove;
     if (horizontal)
         slider.upsideDown ? filled.SetLeft(knob.Center().x) : filled.SetRight(knob.Center().x);
     else
         slider.upsideDown ? filled.SetTop(knob.Center().y) : filled.SetBottom(knob.Center().y);
 
-    canvas.Fill(groove, ColorRole::kBorder, 2);
-    canvas.Fill(filled, canvas.Ink(ColorRole::kAccent), 2);
-    canvas.Fill(knob, canvas.Ink(canvas.IsHot() ? ColorRole::kStrongText : ColorRole::kText), 6);
+    canvas.Fill(groove, ColorRole::kBorder, kGrooveWidth / 2);
+    canvas.Fill(filled, canvas.Ink(ColorRole::kAccent), kGrooveWidth / 2);
+    canvas.Fill(knob, canvas.Ink(canvas.IsHot() ? ColorRole::kStrongText : ColorRole::kText), kKnobSize / 2);
     if (canvas.Is(QStyle::State_HasFocus))
-        canvas.Frame(knob, ColorRole::kAccent, 6);
+        canvas.Frame(knob, ColorRole::kAccent, kKnobSize / 2);
+}
+
+void DrawThumb(Canvas&& canvas, QRect const& thumb)
+{
+    constexpr float kInset = 2.5f;
+    constexpr float kRadius = kScrollBarWidth / 2.0f - kInset;
+    constexpr float kOpacity = 0.4f;
+    constexpr float kActiveOpacity = 0.8f;
+    canvas.Fill(Canvas::ToUnits(thumb).Deflated(kInset, kInset), ColorRole::kDimText, kRadius,
+                canvas.IsHot() || canvas.Is(QStyle::State_Sunken) ? kActiveOpacity : kOpacity);
 }
 
 /// Scroll bars have no arrow buttons: the groove is the whole bar.
@@ -226,7 +254,7 @@ QRect GetScrollBarPart(QStyleOptionSlider const& bar, QStyle::SubControl part)
     int const length = horizontal ? bar.rect.width() : bar.rect.height();
     double const range = double(bar.maximum) - bar.minimum;
     double const share = range > 0 ? bar.pageStep / (range + bar.pageStep) : 1;
-    int const thumb = std::min(length, std::max(Scaled(24), kivcore::geom::RoundToInt(length * share)));
+    int const thumb = std::min(length, std::max(Scaled(kShortestThumb), kivcore::geom::RoundToInt(length * share)));
     int const start =
         QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb, bar.upsideDown);
     auto const span = [&](int from, int to) {
@@ -309,7 +337,7 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, QStyleOption const* opt
         return painter->fillRect(option->rect, GetScrolledBackground(widget, option->palette));
     case PE_PanelItemViewItem:
         if ((option->state & State_MouseOver) && !(option->state & State_Selected))
-            canvas().Fill(bounds, ColorRole::kHover, 0, 0.6f);
+            canvas().Fill(bounds, ColorRole::kHover, /*radius=*/0, kRowHoverOpacity);
         break;
     case PE_IndicatorBranch:
         if (option->state & State_Children)
@@ -373,10 +401,8 @@ void ThemeStyle::drawComplexControl(ComplexControl control, QStyleOptionComplex 
     if (control == CC_ScrollBar && slider)
     {
         painter->fillRect(option->rect, GetScrolledBackground(widget, option->palette));
-        Canvas canvas(*painter, *option);
         if (slider->maximum > slider->minimum)
-            canvas.Fill(Canvas::ToUnits(part(SC_ScrollBarSlider)).Deflated(2.5f, 2.5f), ColorRole::kDimText, 3,
-                        canvas.IsHot() || canvas.Is(State_Sunken) ? 0.8f : 0.4f);
+            DrawThumb(Canvas(*painter, *option), part(SC_ScrollBarSlider));
     }
     else if (control == CC_Slider && slider)
     {
@@ -424,12 +450,12 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
     case PM_MenuVMargin:
     case PM_MenuBarHMargin:
     case PM_ToolTipLabelFrameWidth:
-        return Scaled(4);
+        return Scaled(kPadding);
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return Scaled(7);
+        return Scaled(kLabelSpacing);
     case PM_FocusFrameHMargin:
-        return Scaled(2);
+        return Scaled(kPadding / 2);
     case PM_MenuPanelWidth:
         return 1;
     case PM_MenuBarItemSpacing:
@@ -438,7 +464,7 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
     case PM_ButtonIconSize:
     case PM_ListViewIconSize:
     case PM_TreeViewIndentation:
-        return Scaled(16);
+        return Scaled(kIconSize);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -473,15 +499,16 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
     {
     case CT_MenuItem:
         if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {contents.width(), Scaled(9)};
-        return {contents.width() + Scaled(kMenuTextIndent + 36), std::max(contents.height(), Scaled(kControlHeight))};
+            return {contents.width(), Scaled(kMenuSeparatorHeight)};
+        return {contents.width() + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
+                std::max(contents.height(), Scaled(kControlHeight))};
     case CT_MenuBarItem:
-        return {contents.width() + Scaled(18), std::max(contents.height(), Scaled(26))};
+        return {contents.width() + Scaled(2 * kMenuBarPadding), std::max(contents.height(), Scaled(kMenuBarHeight))};
     case CT_ItemViewItem:
     case CT_HeaderSection:
         return size.expandedTo({0, Scaled(kRowHeight)});
     case CT_PushButton:
-        return size.expandedTo({contents.width() + Scaled(24), Scaled(kControlHeight)});
+        return size.expandedTo({contents.width() + Scaled(2 * kButtonPadding), Scaled(kControlHeight)});
     case CT_ComboBox:
     case CT_LineEdit:
     case CT_SpinBox:
@@ -496,7 +523,7 @@ QRect ThemeStyle::subElementRect(SubElement element, QStyleOption const* option,
     QRect const rect = QProxyStyle::subElementRect(element, option, widget);
     auto const* const frame = qstyleoption_cast<QStyleOptionFrame const*>(option);
     bool const framedText = element == SE_LineEditContents && frame && frame->lineWidth > 0;
-    return framedText ? rect.adjusted(Scaled(3), 0, -Scaled(3), 0) : rect;
+    return framedText ? rect.adjusted(Scaled(kFieldIndent), 0, -Scaled(kFieldIndent), 0) : rect;
 }
 
 QRect ThemeStyle::subControlRect(ComplexControl control, QStyleOptionComplex const* option, SubControl part,
@@ -506,7 +533,7 @@ QRect ThemeStyle::subControlRect(ComplexControl control, QStyleOptionComplex con
         return GetScrollBarPart(*bar, part);
 
     QRect const rect = QProxyStyle::subControlRect(control, option, part, widget);
-    return control == CC_ComboBox && part == SC_ComboBoxEditField ? rect.adjusted(Scaled(3), 0, 0, 0) : rect;
+    return control == CC_ComboBox && part == SC_ComboBoxEditField ? rect.adjusted(Scaled(kFieldIndent), 0, 0, 0) : rect;
 }
 
 } // namespace kivui::qt

@@ -16,7 +16,6 @@ struct UI_Node::Extras
     };
 
     Listeners<void(RectT<float> const&)> sizeChanged;
-    Listeners<void(bool)> visibilityChanged;
     Listeners<PreMouseFunction> preMouse;
     std::map<int, Timer> timers;
     std::u16string toolTip;

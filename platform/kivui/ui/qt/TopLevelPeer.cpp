@@ -354,8 +354,7 @@ void TopLevelPeer::ReportGeometry()
 void TopLevelPeer::NoteExposure()
 {
     if (!mFrameExtents)
-        QMetaObject::invokeMethod(
-            this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TopLevelPeer::LearnFrameExtents, Qt::QueuedConnection);
     if (mSettling && !mSettlingEnd.IsRunning())
         mSettlingEnd.Start(kSettlingSeconds, [this] { EndSettling(); });
 }
@@ -369,6 +368,17 @@ void TopLevelPeer::NoteUserResize()
     if (!mUserResize)
         mUserResize.emplace(GetNode(), /*isSplitterDrag=*/false);
     mUserResizeEnd.Start(kResizePauseSeconds, [this] { mUserResize.reset(); });
+}
+
+void TopLevelPeer::FollowHostWindow(bool shown)
+{
+    mWantsVisible = shown;
+    GetWindow()->UI_Show(shown);
+    for (auto const& [outer, peer] : PeersByOuterWidget())
+    {
+        if (outer->parentWidget() == mOuter)
+            QMetaObject::invokeMethod(peer, &TopLevelPeer::ShowAsWanted, Qt::QueuedConnection);
+    }
 }
 
 void TopLevelPeer::SendToNode(OS_Event event)
@@ -423,8 +433,7 @@ void TopLevelPeer::HandleOuterEvent(QEvent& event)
         [[fallthrough]];
     case QEvent::WindowActivate:
         if (event.spontaneous() || !mFrameExtents)
-            QMetaObject::invokeMethod(
-                this, [this] { LearnFrameExtents(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TopLevelPeer::LearnFrameExtents, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         if (mOuter->isMaximized() && mNormalRect.width >= mOuter->screen()->availableGeometry().width() &&
@@ -437,16 +446,7 @@ void TopLevelPeer::HandleOuterEvent(QEvent& event)
         [[fallthrough]];
     case QEvent::Hide:
         if (mStyle == WindowStyle::kApplication && !event.spontaneous())
-        {
-            mWantsVisible = event.type() == QEvent::Show;
-            GetWindow()->UI_Show(mWantsVisible);
-            for (auto const& [outer, peer] : PeersByOuterWidget())
-            {
-                if (outer->parentWidget() == mOuter)
-                    QMetaObject::invokeMethod(
-                        peer, [owned = peer] { owned->ShowAsWanted(); }, Qt::QueuedConnection);
-            }
-        }
+            FollowHostWindow(/*shown=*/event.type() == QEvent::Show);
         break;
     case QEvent::EnabledChange:
         SendToNode({OS_Event::Kind::kEnable, {}, mOuter->isEnabled()});

@@ -58,6 +58,7 @@ private:
     void EndSettling();
     void NoteUserResize();
     void ShowAsWanted();
+    void FollowHostWindow(bool shown);
     void SendToNode(ui::OS_Event event);
 
     ui::WindowStyle mStyle;

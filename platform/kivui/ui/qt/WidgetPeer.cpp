@@ -97,8 +97,14 @@ void WidgetPeer::RescueChildren(QWidget& parent)
     QuietFocus const quiet;
     for (QWidget* const child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     {
-        if (Of(child))
-            child->setParent(nullptr, child->isWindow() ? child->windowFlags() : Qt::Widget);
+        if (!Of(child))
+            continue;
+
+        // A new parent hides a window, and nobody could then close a dialog that its caller is waiting for.
+        bool const isRunningDialog = child->isModal() && child->isVisible();
+        child->setParent(nullptr, child->isWindow() ? child->windowFlags() : Qt::Widget);
+        if (isRunningDialog)
+            child->show();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <kivui/ui/internal/WindowSystem.h>
 
+#include <kivui/dialogs/qt/MessageDialog.h>
 #include <kivui/ui/Scheduler.h>
 #include <kivui/ui/qt/Conversions.h>
 #include <kivui/ui/qt/NodeWidget.h>
@@ -7,11 +8,11 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
-#include <cmath>
+#include <algorithm>
 
 namespace kivui::ui::windowsystem {
 
@@ -92,21 +93,17 @@ void Beep()
 void ShowError(std::string const& message)
 {
     qWarning("%s", message.c_str());
-
-    // One box at a time, and from the event loop: the error may have come from painting, and may come again.
-    static QPointer<QMessageBox> box;
-    if (box || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-
-    box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                          QString::fromStdString(message), QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(0, box.data(), &QWidget::show);
+    // The error may have come from painting, and may come again.
+    qt::PostErrorDialog(message);
 }
 
 void WakeUpAfter(std::optional<double> seconds)
 {
+    // Qt counts milliseconds in an int. A wake-up that comes early finds nothing due, and asks for the next.
+    constexpr double kLongestSleep = 24 * 60 * 60;
+    if (seconds)
+        seconds = std::min(*seconds, kLongestSleep);
+
     static QPointer<QTimer> timer;
     if (!timer && seconds && QCoreApplication::instance())
     {

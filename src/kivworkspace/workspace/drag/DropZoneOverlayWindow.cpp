@@ -25,6 +25,7 @@ constexpr double kBoundaryTolerance = 1e-12;
 quelm::Path MakePath(std::vector<PointT<int>> const& polygon, PointT<int> const& origin)
 {
     std::vector<PointT<float>> corners;
+    corners.reserve(polygon.size());
     for (PointT<int> const& corner : polygon)
         corners.push_back(ToFloatPoint(corner - origin));
     return quelm::Path().AddPolygon(corners);
