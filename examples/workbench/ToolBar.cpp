@@ -10,8 +10,8 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
-#include <kivui/controls/UI_Checkbox.h>
 #include <kivui/controls/UI_StaticText.h>
+#include <kivui/controls/widgets/UI_Checkbox.h>
 #include <kivui/ui/UI_NodeManager.h>
 
 #include <QMenuBar>

@@ -8,7 +8,7 @@
 #include <kivworkspace/panelgroups/stacked/StackedViews.h>
 
 #include <kivui/controls/UI_ScrollBar.h>
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 
 namespace test {
 namespace {

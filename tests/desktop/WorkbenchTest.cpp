@@ -5,7 +5,7 @@
 
 #include <workbench/Application.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 #include <QApplication>
 #include <QMenu>

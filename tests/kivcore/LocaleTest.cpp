@@ -17,10 +17,10 @@ class DecimalCommaLocale : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string const command = "localedef -i de_DE -f ISO-8859-1 '" + (mFolder / "german").string() + "'";
+        std::string const command = "localedef -i de_DE -f ISO-8859-1 '" + (mFolder / "comma").string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
         setenv("LOCPATH", mFolder.Path().c_str(), /*overwrite=*/1);
-        ASSERT_TRUE(std::setlocale(LC_NUMERIC, "german"));
+        ASSERT_TRUE(std::setlocale(LC_NUMERIC, "comma"));
         ASSERT_EQ(std::to_string(0.5), "0,500000");
     }
 

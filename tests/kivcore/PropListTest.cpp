@@ -61,7 +61,7 @@ TEST(PropList, TypesAreExactAndKeysKeepTheirPlace)
 
     PropList const copy = list;
     list.SetValue("b", 3u);
-    list.GetSubList("c")->Clear();
+    list.GetSubList("c")->SetValue("x", "changed");
     EXPECT_THAT(list.GetKeys(), ElementsAre("b", "c", "a"));
     EXPECT_EQ(list.GetValueOr("b", 9u), 3u);
     EXPECT_EQ(copy.GetSubList("c")->GetValueOr("x", ""s), "text");

@@ -1,6 +1,6 @@
 #include "support/UITest.h"
 
-#include <kivui/controls/UI_PictureButton.h>
+#include <kivui/controls/buttons/UI_PictureButton.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/ui/OS_Window.h>
 #include <kivui/utility/qt/MenuBinding.h>

@@ -1,14 +1,14 @@
 #include "NodeFixture.h"
 #include "support/Menus.h"
 
-#include <kivui/controls/UI_Checkbox.h>
-#include <kivui/controls/UI_HotTextNumber.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_NodeBuilder.h>
-#include <kivui/controls/UI_Popup.h>
-#include <kivui/controls/UI_RadioButton.h>
-#include <kivui/controls/UI_Slider.h>
-#include <kivui/controls/UI_TextEdit.h>
+#include <kivui/controls/buttons/UI_Popup.h>
+#include <kivui/controls/widgets/UI_Checkbox.h>
+#include <kivui/controls/widgets/UI_HotTextNumber.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
+#include <kivui/controls/widgets/UI_RadioButton.h>
+#include <kivui/controls/widgets/UI_Slider.h>
+#include <kivui/controls/widgets/UI_TextEdit.h>
 
 #include <kivcore/config/Error.h>
 

@@ -1,8 +1,8 @@
 #include "support/Menus.h"
 #include "support/UITest.h"
 
-#include <kivui/controls/UI_TabWell.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/ui/OS_Window.h>
 #include <kivui/ui/UI_NodeManager.h>
 

@@ -1,6 +1,6 @@
 #include "support/UITest.h"
 
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 #include <kivui/skins/core/ButtonSkin.h>
 #include <kivui/themes/KeyframeThemeEditor.h>
 #include <kivui/themes/qt/QtTheme.h>

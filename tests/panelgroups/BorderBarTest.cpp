@@ -6,7 +6,7 @@
 #include <kivworkspace/savedworkspaces/LayoutData.h>
 
 #include <kivcore/proplist/PropList.h>
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 
 namespace test {
 namespace {

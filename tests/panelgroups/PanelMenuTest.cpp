@@ -1,7 +1,7 @@
 #include "support/Menus.h"
 #include "support/docking/DockingTest.h"
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace test {
 namespace {

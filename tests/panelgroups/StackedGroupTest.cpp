@@ -8,7 +8,7 @@
 #include <kivworkspace/savedworkspaces/LayoutData.h>
 
 #include <kivcore/proplist/PropList.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <kivworkspace/panelgroups/WorkspaceFrameSkin.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace test {
 namespace {

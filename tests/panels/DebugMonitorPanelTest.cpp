@@ -5,8 +5,8 @@
 #include <kivcore/debug/DebugDatabase.h>
 #include <kivcore/debug/DebugMonitor.h>
 #include <kivcore/utility/Strings.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_StaticText.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 #include <kivui/ui/Scheduler.h>
 
 namespace test {

@@ -4,7 +4,7 @@
 #include <kivworkspace/panels/ThemeColorEditorPanel.h>
 
 #include <kivcore/xml/DocumentParser.h>
-#include <kivui/controls/UI_HotTextNumber.h>
+#include <kivui/controls/widgets/UI_HotTextNumber.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/themes/KeyframeThemeEditor.h>
 #include <kivui/ui/UI_NodeManager.h>

@@ -6,9 +6,9 @@
 
 #include <kivworkspace/layout/LayoutManager.h>
 
-#include <kivui/controls/TreeSkins.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/widgets/TreeSkins.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 #include <kivui/skins/core/SkinManager.h>
 
 #include <gtest/gtest.h>

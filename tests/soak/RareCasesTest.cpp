@@ -5,7 +5,7 @@
 
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 #include <kivui/qt/Bridge.h>
 #include <kivui/utility/OS_Menu.h>
 

@@ -11,8 +11,8 @@
 
 #include <kivcore/utility/ScopeExit.h>
 #include <kivcore/utility/Strings.h>
-#include <kivui/controls/UI_TabWell.h>
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 #include <kivui/utility/OS_Menu.h>
 
 #include <qpa/qwindowsysteminterface.h>

@@ -5,7 +5,7 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 
 #include <kivui/controls/UI_ScrollBar.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/qt/Bridge.h>
 #include <kivui/ui/Captures.h>
 #include <kivui/ui/Casts.h>

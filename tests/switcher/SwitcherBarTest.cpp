@@ -2,7 +2,7 @@
 
 #include <kivworkspace/savedworkspaces/WorkspacesPopup.h>
 
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 
 namespace test {

@@ -1,10 +1,10 @@
 #include <kivui/controls/UI_NodeBuilder.h>
 
-#include <kivui/controls/UI_Button.h>
 #include <kivui/controls/UI_ControlsContainer.h>
-#include <kivui/controls/UI_HotTextNumber.h>
-#include <kivui/controls/UI_RadioButton.h>
 #include <kivui/controls/UI_StaticText.h>
+#include <kivui/controls/buttons/UI_Button.h>
+#include <kivui/controls/widgets/UI_HotTextNumber.h>
+#include <kivui/controls/widgets/UI_RadioButton.h>
 
 #include <kivcore/config/Error.h>
 #include <kivcore/proplist/PropList.h>

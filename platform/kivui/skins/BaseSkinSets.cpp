@@ -1,9 +1,9 @@
 #include <kivui/skins/BaseSkinSets.h>
 
-#include <kivui/controls/UI_Button.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
-#include <kivui/controls/UI_TabWell.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/buttons/UI_Button.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 #include <kivui/skins/core/SkinManager.h>
 #include <kivui/skins/v4/V4ButtonSkin.h>
 #include <kivui/skins/v4/V4TabWellSkins.h>

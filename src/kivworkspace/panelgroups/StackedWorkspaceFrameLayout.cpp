@@ -8,7 +8,7 @@
 #include <kivworkspace/panelgroups/stacked/StackedPanelScrollArea.h>
 #include <kivworkspace/panelgroups/stacked/StackedViews.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace kivworkspace::workspace {
 

@@ -8,7 +8,7 @@
 #include <kivworkspace/workspace/WorkspaceBorderElement.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 #include <kivui/ui/Casts.h>
 
 namespace kivworkspace::workspace {

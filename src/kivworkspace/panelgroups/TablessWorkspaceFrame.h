@@ -3,7 +3,7 @@
 #include <kivworkspace/panelgroups/WorkspaceFrameBase.h>
 #include <kivworkspace/workspace/WorkspaceBorderElementResizeHandle.h>
 
-#include <kivui/controls/TabItemAction.h>
+#include <kivui/controls/tabwell/TabItemAction.h>
 
 namespace kivui::controls {
 class UI_TablessDragger;

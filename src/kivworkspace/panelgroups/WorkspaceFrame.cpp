@@ -8,7 +8,7 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/ui/Casts.h>
 #include <quelm/Quelm.h>
 

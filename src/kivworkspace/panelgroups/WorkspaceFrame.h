@@ -4,7 +4,7 @@
 #include <kivworkspace/layout/DropZone.h>
 #include <kivworkspace/panelgroups/WorkspaceFrameBase.h>
 
-#include <kivui/controls/TabItemAction.h>
+#include <kivui/controls/tabwell/TabItemAction.h>
 
 #include <array>
 #include <list>

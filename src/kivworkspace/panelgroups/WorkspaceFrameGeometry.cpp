@@ -9,7 +9,7 @@
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivui/controls/UI_ScrollBar.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace kivworkspace::workspace {
 

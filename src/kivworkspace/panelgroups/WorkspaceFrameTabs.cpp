@@ -10,7 +10,7 @@
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
 #include <kivcore/proplist/PropList.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/ui/Casts.h>
 
 #include <boost/numeric/conversion/cast.hpp>

@@ -4,8 +4,8 @@
 #include <kivcore/debug/DebugMonitor.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivcore/utility/Strings.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_StaticText.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 

@@ -3,10 +3,10 @@
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivcore/utility/ScopeExit.h>
-#include <kivui/controls/UI_Button.h>
-#include <kivui/controls/UI_HotTextNumber.h>
-#include <kivui/controls/UI_RadioButton.h>
 #include <kivui/controls/UI_StaticText.h>
+#include <kivui/controls/buttons/UI_Button.h>
+#include <kivui/controls/widgets/UI_HotTextNumber.h>
+#include <kivui/controls/widgets/UI_RadioButton.h>
 #include <kivui/dialogs/OS_FileOpenDialog.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/themes/KeyframeThemeParser.h>

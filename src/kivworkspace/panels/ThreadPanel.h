@@ -6,9 +6,9 @@
 #include <kivworkspace/workspace/TabPanel.h>
 
 #include <kivcore/threads/QueueOnlyOnce.h>
-#include <kivui/controls/UI_Checkbox.h>
-#include <kivui/controls/UI_ListBox.h>
-#include <kivui/controls/UI_Slider.h>
+#include <kivui/controls/widgets/UI_Checkbox.h>
+#include <kivui/controls/widgets/UI_ListBox.h>
+#include <kivui/controls/widgets/UI_Slider.h>
 
 namespace kivworkspace::sharedui {
 

@@ -2,7 +2,7 @@
 
 #include <kivworkspace/savedworkspaces/MenuHelperBase.h>
 
-#include <kivui/controls/UI_Popup.h>
+#include <kivui/controls/buttons/UI_Popup.h>
 
 namespace kivworkspace::sharedui {
 

@@ -12,8 +12,8 @@
 #include <kivworkspace/tools/ToolPopupMenu.h>
 #include <kivworkspace/tools/ToolsTab.h>
 
-#include <kivui/controls/UI_MultiColumnTree.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 
 namespace kivworkspace::skins {
 

@@ -3,7 +3,7 @@
 #include <kivworkspace/Common.h>
 #include <kivworkspace/switcher/WorkspaceSwitcherAlignment.h>
 
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 #include <kivui/ui/Captures.h>
 
 namespace kivworkspace::workspace {

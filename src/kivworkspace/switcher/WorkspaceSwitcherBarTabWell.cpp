@@ -7,7 +7,7 @@
 
 #include <kivcore/config/Localizer.h>
 #include <kivcore/utility/ScopeExit.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/ui/UI_NodeManager.h>
 
 namespace kivworkspace::workspace {

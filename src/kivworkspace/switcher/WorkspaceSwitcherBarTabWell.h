@@ -2,7 +2,7 @@
 
 #include <kivworkspace/Common.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace kivworkspace::workspace {
 

@@ -2,11 +2,11 @@
 
 #include <kivworkspace/switcher/WorkspaceSwitcherManager.h>
 
-#include <kivui/controls/UI_Button.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
 #include <kivui/controls/UI_StaticImage.h>
 #include <kivui/controls/UI_StaticText.h>
-#include <kivui/controls/UI_TextEdit.h>
+#include <kivui/controls/buttons/UI_Button.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
+#include <kivui/controls/widgets/UI_TextEdit.h>
 #include <kivui/ui/UI_Dialog.h>
 
 #include <array>

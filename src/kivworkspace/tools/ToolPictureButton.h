@@ -2,7 +2,7 @@
 
 #include <kivworkspace/tools/Tool.h>
 
-#include <kivui/controls/UI_PictureButton.h>
+#include <kivui/controls/buttons/UI_PictureButton.h>
 
 namespace kivworkspace::sharedui {
 

@@ -5,8 +5,8 @@
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceBorderElement.h>
 
-#include <kivui/controls/UI_PictureButton.h>
-#include <kivui/controls/UI_SearchBox.h>
+#include <kivui/controls/buttons/UI_PictureButton.h>
+#include <kivui/controls/widgets/UI_SearchBox.h>
 
 namespace kivui::controls {
 class UI_StaticText;

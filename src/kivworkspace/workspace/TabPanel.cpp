@@ -5,7 +5,7 @@
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivcore/proplist/PropList.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/ui/Casts.h>
 
 #include <limits>

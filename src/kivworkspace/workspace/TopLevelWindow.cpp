@@ -7,7 +7,7 @@
 #include <kivworkspace/workspace/drag/DropZoneOverlayWindow.h>
 
 #include <kivcore/utility/ScopeExit.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/skins/core/Utilities.h>
 #include <quelm/Quelm.h>
 

@@ -8,7 +8,7 @@
 #include <kivworkspace/workspace/drag/DropZoneOverlayWindow.h>
 #include <kivworkspace/workspace/drag/TabDragger.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/utility/MonitorInfo.h>
 
 namespace kivworkspace::workspace {

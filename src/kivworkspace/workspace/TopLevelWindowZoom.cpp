@@ -6,7 +6,7 @@
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/Workspace.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/utility/MonitorInfo.h>
 
 namespace kivworkspace::workspace {

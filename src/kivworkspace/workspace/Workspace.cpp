@@ -7,7 +7,7 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/drag/OS_Tracker.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/resources/ResourceManager.h>
 #include <kivui/themes/Theme.h>
 #include <kivui/ui/Casts.h>

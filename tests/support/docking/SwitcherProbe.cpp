@@ -1,7 +1,7 @@
 #include "support/docking/SwitcherProbe.h"
 
 #include <kivcore/utility/Strings.h>
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/ui/Casts.h>
 
 #include <boost/algorithm/string/join.hpp>

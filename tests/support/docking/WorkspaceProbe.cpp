@@ -5,7 +5,7 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 #include <boost/algorithm/string/join.hpp>
 

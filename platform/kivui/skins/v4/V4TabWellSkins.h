@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/TabWellSkins.h>
+#include <kivui/controls/tabwell/TabWellSkins.h>
 
 namespace kivui::skins::v4 {
 

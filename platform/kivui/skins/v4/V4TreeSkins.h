@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/TreeSkins.h>
+#include <kivui/controls/widgets/TreeSkins.h>
 
 namespace kivui::skins::v4 {
 

@@ -1,6 +1,6 @@
 #include <kivui/themes/qt/ThemeStyle.h>
 
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 #include <kivui/qt/Bridge.h>
 #include <kivui/skins/core/ButtonSkin.h>
 #include <kivui/ui/UI_NodeManager.h>

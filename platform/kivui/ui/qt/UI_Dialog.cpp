@@ -1,6 +1,6 @@
 #include <kivui/ui/UI_Dialog.h>
 
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/UI_WidgetView.h>
 #include <kivui/utility/MonitorInfo.h>

@@ -114,7 +114,11 @@ public:
         update();
     }
 
-    QSize sizeHint() const override { return QSize(1, 1) * (fontMetrics().height() * 3 / 2); }
+    QSize sizeHint() const override
+    {
+        int const side = fontMetrics().height() * 3 / 2;
+        return {side, side};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -10,7 +10,7 @@
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivui/controls/UI_ScrollBar.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/ui/Casts.h>
 #include <quelm/Quelm.h>
 

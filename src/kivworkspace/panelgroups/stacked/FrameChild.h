@@ -2,7 +2,7 @@
 
 #include <kivworkspace/Common.h>
 
-#include <kivui/controls/TabItemAction.h>
+#include <kivui/controls/tabwell/TabItemAction.h>
 #include <kivui/ui/OS_ScaledView.h>
 
 #include <optional>

@@ -8,7 +8,7 @@
 #include <kivworkspace/workspace/WorkspaceBorderElement.h>
 #include <kivworkspace/workspace/drag/DropZoneOverlayWindow.h>
 
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace kivworkspace::workspace {
 

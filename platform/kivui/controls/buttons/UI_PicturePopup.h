@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 
 namespace kivui::controls {
 

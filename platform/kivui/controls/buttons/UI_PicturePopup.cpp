@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_PicturePopup.h>
+#include <kivui/controls/buttons/UI_PicturePopup.h>
 
 #include <kivui/skins/core/PicturePopupSkin.h>
 #include <kivui/utility/DrawUtils.h>

@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_Slider.h>
+#include <kivui/controls/widgets/UI_Slider.h>
 
 #include <kivui/ui/qt/Connect.h>
 

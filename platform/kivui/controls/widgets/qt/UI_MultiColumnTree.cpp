@@ -1,7 +1,7 @@
-#include <kivui/controls/UI_MultiColumnTree.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 
-#include <kivui/controls/qt/NodePainting.h>
-#include <kivui/controls/qt/TreeWidget.h>
+#include <kivui/controls/widgets/qt/NodePainting.h>
+#include <kivui/controls/widgets/qt/TreeWidget.h>
 #include <kivui/ui/qt/Connect.h>
 
 #include <QSignalBlocker>

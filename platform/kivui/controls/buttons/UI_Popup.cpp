@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_Popup.h>
+#include <kivui/controls/buttons/UI_Popup.h>
 
 #include <kivui/skins/core/ButtonSkin.h>
 #include <kivui/skins/core/Utilities.h>

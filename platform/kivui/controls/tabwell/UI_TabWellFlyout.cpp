@@ -1,7 +1,7 @@
-#include <kivui/controls/UI_TabWellFlyout.h>
+#include <kivui/controls/tabwell/UI_TabWellFlyout.h>
 
-#include <kivui/controls/TabWellSkins.h>
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/TabWellSkins.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace kivui::controls {
 

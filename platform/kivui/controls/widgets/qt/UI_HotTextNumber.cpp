@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_HotTextNumber.h>
+#include <kivui/controls/widgets/UI_HotTextNumber.h>
 
 #include <kivui/ui/qt/Connect.h>
 

@@ -1,6 +1,6 @@
-#include <kivui/controls/qt/TreeWidget.h>
+#include <kivui/controls/widgets/qt/TreeWidget.h>
 
-#include <kivui/controls/qt/NodePainting.h>
+#include <kivui/controls/widgets/qt/NodePainting.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 

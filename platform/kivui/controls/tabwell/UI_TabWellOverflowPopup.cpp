@@ -1,6 +1,6 @@
-#include <kivui/controls/UI_TabWellOverflowPopup.h>
+#include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 
-#include <kivui/controls/TabWellSkins.h>
+#include <kivui/controls/tabwell/TabWellSkins.h>
 #include <kivui/utility/DrawUtils.h>
 #include <kivui/utility/OS_Menu.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <kivui/controls/TreeSkins.h>
-#include <kivui/controls/UI_MultiColumnTree.h>
+#include <kivui/controls/widgets/TreeSkins.h>
+#include <kivui/controls/widgets/UI_MultiColumnTree.h>
 
 #include <QTreeWidget>
 

@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_Checkbox.h>
+#include <kivui/controls/widgets/UI_Checkbox.h>
 
 #include <kivui/ui/qt/Connect.h>
 

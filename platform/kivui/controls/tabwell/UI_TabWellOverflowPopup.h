@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/UI_PicturePopup.h>
+#include <kivui/controls/buttons/UI_PicturePopup.h>
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/UI_TextEdit.h>
+#include <kivui/controls/widgets/UI_TextEdit.h>
 
 namespace kivui::controls {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivui/controls/TabItemAction.h>
+#include <kivui/controls/tabwell/TabItemAction.h>
 #include <kivui/ui/UI_Node.h>
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_TextEdit.h>
+#include <kivui/controls/widgets/UI_TextEdit.h>
 
 #include <kivui/ui/qt/Connect.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <kivui/controls/PictureSupply.h>
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 
 namespace kivui::controls {
 

@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_TabWell.h>
+#include <kivui/controls/tabwell/UI_TabWell.h>
 
 #include <kivui/ui/Captures.h>
 #include <kivui/ui/UI_NodeManager.h>

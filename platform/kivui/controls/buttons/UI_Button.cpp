@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_Button.h>
+#include <kivui/controls/buttons/UI_Button.h>
 
 #include <kivui/skins/core/ButtonSkin.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <kivui/controls/UI_TabItem.h>
-#include <kivui/controls/UI_TabWellFlyout.h>
+#include <kivui/controls/tabwell/UI_TabItem.h>
+#include <kivui/controls/tabwell/UI_TabWellFlyout.h>
 
 namespace kivui::controls {
 

@@ -1,6 +1,6 @@
-#include <kivui/controls/UI_SearchBox.h>
+#include <kivui/controls/widgets/UI_SearchBox.h>
 
-#include <kivui/controls/qt/NodePainting.h>
+#include <kivui/controls/widgets/qt/NodePainting.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/utility/DrawUtils.h>
 

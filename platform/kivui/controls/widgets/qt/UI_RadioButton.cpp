@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_RadioButton.h>
+#include <kivui/controls/widgets/UI_RadioButton.h>
 
 #include <kivui/ui/qt/Connect.h>
 

@@ -1,4 +1,4 @@
-#include <kivui/controls/qt/NodePainting.h>
+#include <kivui/controls/widgets/qt/NodePainting.h>
 
 #include <kivui/ui/UI_NodeManager.h>
 

@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_TablessDragger.h>
+#include <kivui/controls/tabwell/UI_TablessDragger.h>
 
 #include <kivui/skins/core/Utilities.h>
 

@@ -1,6 +1,6 @@
-#include <kivui/controls/UI_ListBox.h>
+#include <kivui/controls/widgets/UI_ListBox.h>
 
-#include <kivui/controls/qt/NodePainting.h>
+#include <kivui/controls/widgets/qt/NodePainting.h>
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

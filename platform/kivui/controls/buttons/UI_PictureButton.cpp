@@ -1,4 +1,4 @@
-#include <kivui/controls/UI_PictureButton.h>
+#include <kivui/controls/buttons/UI_PictureButton.h>
 
 #include <kivui/skins/core/ButtonSkin.h>
 
