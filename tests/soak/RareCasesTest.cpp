@@ -64,6 +64,19 @@ TEST_F(RareCase, ASoloStackKeepsOneSectionOpenThoughTheHostOpensAnotherDuringACl
     EXPECT_TRUE(PanelOf("B").UI_IsShown());
 }
 
+TEST_F(RareCase, AFingersDragEndsWhenTheHostClosesItsWindowAsItBegins)
+{
+    Build("[A] | [B]");
+    workspace->onEvent = [&](std::string const& event) {
+        if (event == "TabDragBegin B")
+            WindowOf("B").UI_RequestClose();
+    };
+
+    finger.Drag(TabOf("B"), kOutside);
+    EXPECT_FALSE(workspace->GetTracker());
+    EXPECT_THAT(workspace->events, testing::Contains(testing::StartsWith("TabDragEnd")));
+}
+
 TEST_F(RareCase, ATornOutBarIsShownThoughTheHostAddsATabToItAsTheDragBegins)
 {
     TearOutBar([&] { GroupOf("Bar").AddTab("B", /*focus=*/true); });

@@ -333,12 +333,7 @@ std::vector<TestPanel*> SoakHost::LivePanels() const
 void SoakHost::AuditPanels()
 {
     for (TestPanel* const panel : LivePanels())
-    {
-        // A drag holds on to its group until its next event, even if a hook has closed the window.
-        int const places = CountPlaces(*workspace, *panel);
-        EXPECT_TRUE(places == 1 || (places == 0 && workspace->GetTracker()))
-            << panel->GetTabType() << " is in " << places << " places";
-    }
+        EXPECT_EQ(CountPlaces(*workspace, *panel), 1) << panel->GetTabType();
 
     std::map<unsigned, std::string> open;
     std::multiset<std::string> openTypes;

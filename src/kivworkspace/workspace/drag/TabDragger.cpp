@@ -65,6 +65,10 @@ void TabDragger::Begin(PointT<int> const& point, bool* done)
 
     mWorkspace->NotifyTabDragBegin(mDragFrame->GetFrontTabPanel());
     Tracker::Begin(point, done);
+
+    // The hook may have closed the window, and a finger that went down in it sends no further event.
+    if (!HasSomethingToDrag())
+        CancelSilently();
 }
 
 void TabDragger::Continue(PointT<int> const& point, KeyboardEvent const* key)
