@@ -124,7 +124,7 @@ intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(std::string const&
         return nullptr;
 
     GroupingFocusChanges const grouping;
-    intrusive_ptr<WorkspaceFrame> frame = CreateWorkspaceFrame(kEmptyFrameRect, kSmallTabs);
+    intrusive_ptr<WorkspaceFrame> const frame = CreateWorkspaceFrame(kEmptyFrameRect, kSmallTabs);
     TopLevelWindow::SetRootFrame(frame, /*show=*/false);
     kivcore::utility::ScopeExit const removeIfEmpty([&] {
         if (frame->GetTabCount() == 0)
@@ -139,7 +139,7 @@ intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(std::string const&
         SizeToPreferred(*frame, *panel);
     if (show)
         UI_Show(true);
-    return frame;
+    return frame; // NOLINT(performance-no-automatic-move): the scope above still uses it.
 }
 
 void TopLevelWindow::SizeToPreferred(WorkspaceFrame& frame, TabPanel& panel)
