@@ -14,9 +14,11 @@
 #include "Workspaces.h"
 #include "panels/DocumentPanels.h"
 
+#include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/tools/ModuleInfo.h>
 #include <kivworkspace/workspace/TabCreator.h>
 #include <kivworkspace/workspace/TabPanel.h>
+#include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
 #include <kivcore/filesupport/File.h>
@@ -35,6 +37,7 @@ namespace workbench {
 namespace {
 
 constexpr QSize kFirstWindowSize(1280, 800);
+constexpr QSize kSmallestWindowSize(400, 240);
 constexpr double kLargestShareOfScreen = 0.92;
 
 void StartLibrary(Options const& options)
@@ -47,6 +50,28 @@ void StartLibrary(Options const& options)
     kivui::skins::core::SkinManager::SetDefaultSet(options.skinSet);
     kivui::ui::UI_NodeManager::Get().SetScaleFactor(options.scale);
     kivui::qt::ApplyThemeToApplication();
+}
+
+/// The front tab of a group is open, and so is every unfolded section of a stack.
+bool IsPanelOpen(ws::Workspace const& workspace, std::string const& tabType)
+{
+    bool frontmost = false;
+    if (!ws::WorkspaceUtils::TabIsShown(workspace, tabType, frontmost))
+        return false;
+
+    ws::TabPanel const& panel = *ws::WorkspaceUtils::FindFirstTabOfType(workspace, tabType);
+    return panel.InStackedFrame() ? panel.UI_IsShown() : frontmost;
+}
+
+void ToggleSection(ws::Workspace& workspace, ws::TabPanel& panel)
+{
+    if (IsPanelOpen(workspace, panel.GetTabType()))
+        return ws::WorkspaceUtils::CloseTab(workspace, &panel);
+
+    ws::TopLevelWindow& window = *panel.GetFrame()->GetTopLevelWindow();
+    if (window.GetMaximizedFrame() != panel.GetFrame())
+        window.RestoreMaximizedFrame();
+    workspace.SetFocusedTabPanel(&panel);
 }
 
 } // namespace
@@ -82,6 +107,7 @@ Application::Application(Options options) : mOptions(std::move(options))
     mWindow.setWindowIcon(GetApplicationIcon());
     mWindow.resize(
         (kFirstWindowSize * mOptions.scale).boundedTo(mWindow.screen()->availableSize() * kLargestShareOfScreen));
+    mWindow.setMinimumSize((kSmallestWindowSize * mOptions.scale).boundedTo(mWindow.size()));
     mFileMenu = mWindow.menuBar()->addMenu("&File");
     mWindowMenu = mWindow.menuBar()->addMenu("&Window");
 
@@ -132,16 +158,13 @@ void Application::AddPanel(QMenu& menu, QString const& text, std::unique_ptr<ws:
     auto const toggle = [this, tabType] { TogglePanel(tabType); };
     QAction* const action = AddCommand(menu, text, toggle, shortcut);
     action->setCheckable(true);
-    connect(&menu, &QMenu::aboutToShow, this, [this, action, tabType] {
-        bool frontmost = false;
-        action->setChecked(ws::WorkspaceUtils::TabIsShown(*mWorkspace, tabType, frontmost) && frontmost);
-    });
+    connect(&menu, &QMenu::aboutToShow, this,
+            [this, action, tabType] { action->setChecked(IsPanelOpen(*mWorkspace, tabType)); });
 }
 
 void Application::ShowPanel(std::string const& tabType)
 {
-    bool frontmost = false;
-    if (!ws::WorkspaceUtils::TabIsShown(*mWorkspace, tabType, frontmost) || !frontmost)
+    if (!IsPanelOpen(*mWorkspace, tabType))
         TogglePanel(tabType);
 }
 
@@ -152,10 +175,13 @@ void Application::RememberHidingPanel(ws::TabPanel& panel)
 
 void Application::TogglePanel(std::string const& tabType)
 {
+    ws::TabPanel* const docked = ws::WorkspaceUtils::FindFirstTabOfType(*mWorkspace, tabType);
     // Asked for by its type, a hidden panel would stay hidden, and a new one would open.
-    boost::intrusive_ptr<ws::TabPanel> const panel = mHidingPanels[tabType].Get();
-    if (panel && !ws::WorkspaceUtils::FindFirstTabOfType(*mWorkspace, tabType))
-        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, panel, /*focusFirst=*/false);
+    boost::intrusive_ptr<ws::TabPanel> const hidden = docked ? nullptr : mHidingPanels[tabType].Get();
+    if (hidden)
+        ws::WorkspaceUtils::ToggleTabState(*mWorkspace, hidden, /*focusFirst=*/false);
+    else if (docked && docked->InStackedFrame())
+        ToggleSection(*mWorkspace, *docked);
     else
         ws::WorkspaceUtils::ToggleTabState(*mWorkspace, tabType, /*focusFirst=*/false);
 }

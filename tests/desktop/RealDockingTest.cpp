@@ -127,6 +127,18 @@ TEST_F(Docking, ATabIsTornOffDraggedBackAndDockedAgain)
     EXPECT_TRUE(WaitUntil([&] { return WidgetOf("Notes").isActiveWindow(); }));
 }
 
+TEST_F(Docking, ATornOffWindowIsMovedByItsCaption)
+{
+    Build("V(H([Files] [Palette Notes]) [Sketch])");
+    Move(TabOf("Notes"), Outside());
+    RectT<int> const before = RealRectOf("Notes");
+    PointT<int> const caption(before.Center().x, before.y - 10);
+
+    mouse.Drag(caption, caption + PointT<int>(0, 120));
+    EXPECT_TRUE(WaitUntil([&] { return RectOf("Notes").y > before.y + 60; }));
+    EXPECT_EQ(RealRectOf("Notes"), RectOf("Notes"));
+}
+
 TEST_F(Docking, AWholeGroupFloatsTakesATabAndDocksAgain)
 {
     Build("V(H([Files] [Palette Brush]) [Sketch Notes])");

@@ -9,6 +9,7 @@
 #include <kivui/qt/Bridge.h>
 
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace test {
@@ -62,6 +63,36 @@ TEST_F(SampleHost, ClosedPanelsComeBackAsTheirCreatorsSay)
     EXPECT_EQ(Find("Editor")->GetID(), editor);
     EXPECT_NE(Find("Notes")->GetID(), notes);
     EXPECT_EQ(TextIn("Notes"), "milk");
+}
+
+TEST_F(SampleHost, TheWindowMenuTicksAndClosesOpenSectionsAndUnfoldsTheOthers)
+{
+    QMenu& menu = application->GetWindowMenu();
+    auto const ticked = [&menu](QString const& text) {
+        Q_EMIT menu.aboutToShow();
+        return std::ranges::any_of(menu.actions(), [&](QAction* a) { return a->text() == text && a->isChecked(); });
+    };
+    EXPECT_TRUE(ticked("Palette") && ticked("Brush"));
+
+    mouse.Click(TabOf("Palette"));
+    EXPECT_FALSE(ticked("Palette"));
+    keyboard.Hit("ctrl+5");
+    EXPECT_TRUE(ticked("Palette"));
+
+    keyboard.Hit("ctrl+6");
+    EXPECT_EQ(Find("Brush"), nullptr);
+}
+
+TEST_F(SampleHost, TheKeysGoBackToAPanelWhenTheTornOffOneIsClosed)
+{
+    Build("[Editor Notes]");
+    TypeInto("Editor", "one");
+    mouse.Drag(TabOf("Notes"), Outside());
+    CloseThroughWindowManager(*Find("Notes"));
+    ASSERT_TRUE(WaitUntil([&] { return !Find("Notes") && application->GetWindow().isActiveWindow(); }));
+
+    keyboard.Type("two");
+    EXPECT_THAT(TextIn("Editor"), HasSubstr("onetwo"));
 }
 
 TEST_F(SampleHost, ThePointerDrawsOnTheSketchAndUndoTakesItBack)

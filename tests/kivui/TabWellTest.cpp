@@ -213,7 +213,7 @@ TEST_F(TabWell, AReorderedTabFollowsThePointerUntilItLeavesTheWell)
 
     mouse.MoveTo(end + PointT<int>(0, 60));
     EXPECT_THAT(actions, ElementsAre(Pair(Action::kDragTab, 2)));
-    EXPECT_EQ(lastRect->Origin(), mouse.Position());
+    EXPECT_EQ(lastRect->Origin(), end);
     EXPECT_EQ(ui::UI_NodeManager::Get().GetInputCapture(), nullptr);
     EXPECT_EQ(well->GetTabItem(2)->UI_GetGlobalRect().x, well->GetTabItem(1)->UI_GetGlobalRect().Right());
     mouse.Release();

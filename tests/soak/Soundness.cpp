@@ -164,7 +164,6 @@ void ExpectAtRest(Workspace const& workspace)
         EXPECT_FALSE(window->IsInterim() || window->GetDropZoneOverlay() || window->UI_HasMouseCapture());
         EXPECT_FALSE(window->GetLayoutManager()->GetUserAdjustingSplitter());
         EXPECT_EQ(window->UI_GetOpacity(), 1);
-        EXPECT_FALSE(GetWidget(*window)->window()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
 
         RectT<int> const rect = window->UI_GetGlobalStructureRect();
         EXPECT_TRUE(rect.Overlaps(workspace.KIV_GetMonitorInfo()->GetMonitorRectFromRect(rect))) << rect;

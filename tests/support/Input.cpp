@@ -61,7 +61,7 @@ QWindow* WindowAt(PointT<int> const& point)
         outer = kivui::qt::GetWidget(*window)->window();
     if (!outer)
         outer = QApplication::topLevelAt(point.x, point.y);
-    return outer && !outer->windowFlags().testFlag(Qt::WindowTransparentForInput) ? outer->windowHandle() : nullptr;
+    return outer ? outer->windowHandle() : nullptr;
 }
 
 Qt::KeyboardModifiers ModifierOf(Qt::Key key)

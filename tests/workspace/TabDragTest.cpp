@@ -165,6 +165,21 @@ TEST_F(TabDrag, InItsOwnWellATabIsReorderedLiveAndCanStillBePulledOut)
     EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(TabDrag, OneLastMoveIsEnoughForASectionOrAReorderedTab)
+{
+    Build("V([A B] {C D} [E])");
+    mouse.PressAt(TabOf("D"));
+    mouse.MoveTo(ZoneOf("E", DropType::kTabs));
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "V([A B] {C} [E D])");
+
+    mouse.PressAt(TabOf("A"));
+    mouse.GlideTo(TabOf("B"));
+    mouse.MoveTo(ZoneOf("D", DropType::kTabs));
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "V([B] {C} [E D A])");
+}
+
 TEST_F(TabDrag, APenOrAFingerDragsAsTheMouseDoes)
 {
     for (Pointer* const pointer : {&pen, &finger})

@@ -62,6 +62,7 @@ EditorPanel::EditorPanel(Application& application, ws::WorkspaceFrameBase* frame
     auto* const status = new QHBoxLayout;
     status->setContentsMargins(Scaled(kTextMargin), Scaled(kStatusPadding), Scaled(kTextMargin),
                                Scaled(kStatusPadding));
+    status->setSpacing(Scaled(kTextMargin));
     status->addWidget(mFileName, /*stretch=*/1);
     status->addWidget(mPosition);
 

@@ -83,7 +83,9 @@ private:
     void resizeEvent(QResizeEvent* event) override
     {
         int const room = viewport()->width() - 1;
-        int const columns = room >= kColumns * Scaled(kCellSize) ? kColumns : kColumns / 2;
+        int const halfRows = 2 * static_cast<int>(std::size(kColors)) / kColumns;
+        bool const halve = room < kColumns * Scaled(kCellSize) && viewport()->height() >= halfRows * Scaled(kCellSize);
+        int const columns = halve ? kColumns / 2 : kColumns;
         setGridSize({std::max(room / columns, 1), Scaled(kCellSize)});
         QListWidget::resizeEvent(event);
     }

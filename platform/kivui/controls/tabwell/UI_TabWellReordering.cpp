@@ -23,6 +23,7 @@ public:
         : InputCapture(well, press),
           mWell(*well),
           mTab(tab),
+          mLastPoint(press.GetGlobalPosition()),
           mGrabOffset(tab->mGrabOffset.value_or(tab->UI_GetLocalRectF().width / 2))
     {}
 
@@ -50,12 +51,13 @@ public:
         }
         else if (event.IsAction(MouseEvent::Action::kMove) && bounds.Contains(event.GetPosition()))
         {
+            mLastPoint = event.GetGlobalPosition();
             Follow(event.GetPosition());
         }
         else if (event.IsAction(MouseEvent::Action::kMove))
         {
             UI_NodeManager::Get().EndInputCapture();
-            mWell.Report(TabItemAction::kDragTab, index, RectT<int>(ToIntPoint(event.GetGlobalPosition()), {}));
+            mWell.Report(TabItemAction::kDragTab, index, RectT<int>(ToIntPoint(mLastPoint), {}));
         }
         return true;
     }
@@ -65,6 +67,8 @@ public:
 private:
     UI_TabWell& mWell;
     intrusive_ptr<UI_TabItem> mTab;
+    /// Where the pointer last was in the well: a drag that leaves the well starts there.
+    PointT<float> mLastPoint;
     float mGrabOffset;
 };
 

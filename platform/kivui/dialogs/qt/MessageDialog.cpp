@@ -167,8 +167,9 @@ QWidget* FindActiveWindow()
 
 UI_MessageBox::Response RunMessageDialog(UI_MessageBox& box, ui::UI_Node const* parent)
 {
+    // A modal dialog of the host's is no node, so no caller can name it; the box must come up in front of it.
+    QWidget* const over = parent && !QApplication::activeModalWidget() ? GetWidget(*parent) : nullptr;
     // The parent's window, and the dialog with it, may be destroyed while the dialog runs.
-    QWidget* const over = parent ? GetWidget(*parent) : nullptr;
     QPointer<MessageDialog> const dialog = new MessageDialog(box, over ? over->window() : FindActiveWindow());
     bool const accepted = dialog->exec() == QDialog::Accepted;
     if (dialog)

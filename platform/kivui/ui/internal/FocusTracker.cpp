@@ -53,6 +53,8 @@ bool FocusTracker::IsInFocusChain(UI_Node const& node, bool selfOnly) const
 void FocusTracker::SetLeaf(UI_Node* node, FocusChangeReason reason)
 {
     UI_NodeManager::GroupingFocusChanges const grouping;
+    std::erase_if(mRecentLeaves, [node](auto const& leaf) { return !leaf || leaf.Get() == node; });
+    mRecentLeaves.emplace_back(node);
     mLeaf = node;
     mReason = reason;
     mChanged = true;
@@ -85,6 +87,14 @@ FocusTracker::Chain FocusTracker::CurrentChain() const
     for (UI_Node* node = mLeaf.Get(); node; node = node->UI_GetParentNode())
         chain.emplace_back(node);
     return chain;
+}
+
+UI_Node* FocusTracker::FindRecentLeafIn(OS_Window const& window) const
+{
+    auto const found = std::find_if(mRecentLeaves.rbegin(), mRecentLeaves.rend(), [&](auto const& leaf) {
+        return leaf && leaf.Get() != &window && window.UI_IsOrContains(leaf.Get()) && leaf->UI_IsVisible();
+    });
+    return found == mRecentLeaves.rend() ? nullptr : found->Get();
 }
 
 void FocusTracker::Announce()
@@ -170,7 +180,14 @@ void FocusTracker::ToolkitActivated(OS_Window& window, UI_Node* focused)
     auto const held = HoldNode(&window);
     WeakRef<UI_Node> const candidate(focused);
     SetActiveWindow(&window, WindowActivation::kActivated);
-    if (candidate && !IsInFocusChain(window, /*selfOnly=*/false))
+    if (IsInFocusChain(window, /*selfOnly=*/false))
+        return;
+
+    // The toolkit's focus rests on the window itself after the focused view has left it.
+    bool const toolkitKnowsNone = !candidate || candidate.Get() == &window;
+    if (UI_Node* const recent = toolkitKnowsNone ? FindRecentLeafIn(window) : nullptr)
+        SetLeaf(recent, FocusChangeReason::kWindowActivation);
+    else if (candidate)
         ToolkitFocused(*candidate, FocusChangeReason::kWindowActivation);
 }
 

@@ -38,6 +38,7 @@ private:
     using Chain = std::vector<WeakRef<UI_Node>>;
 
     Chain CurrentChain() const;
+    UI_Node* FindRecentLeafIn(OS_Window const& window) const;
     void Announce();
     void FocusToolkitWidget();
     void SetActiveWindow(OS_Window* window, WindowActivation how);
@@ -47,6 +48,8 @@ private:
     FocusChangeReason mReason = FocusChangeReason::kProgram;
     /// The leaf and its ancestors as the nodes last heard of them.
     Chain mAnnouncedChain;
+    /// The nodes that have been the leaf, the latest last.
+    std::vector<WeakRef<UI_Node>> mRecentLeaves;
     WeakRef<OS_Window> mActiveWindow;
     /// Until then, the window system's activations are taken for answers to our own doings.
     double mSettledAt = 0;

@@ -86,8 +86,12 @@ bool PointerDispatcher::HandleMouse(MouseEvent const& event, PointerHit const& h
             mPress.reset();
     });
 
+    bool const hadCaptureWindow = mCaptureWindow.Get() != nullptr;
     bool const used = Route(event, {hitNode.Get(), hit.kind});
     SendDueCancel();
+    // The move that starts a drag is its first step, and in a quick drag the only one.
+    if (mCaptureWindow && !hadCaptureWindow && event.IsAction(Action::kMove))
+        RouteToCaptureWindow(event);
     if (!used && mPress && event.IsPress(mPress->button))
         mPress->seenByToolkit = true;
     if (endsPress && !IsCaptured())

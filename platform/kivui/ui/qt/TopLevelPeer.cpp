@@ -211,7 +211,7 @@ void TopLevelPeer::SetMinimized(bool minimized)
 
 void TopLevelPeer::Activate()
 {
-    if (!mOuter->isVisible() || mOuter->windowFlags().testFlag(Qt::WindowTransparentForInput))
+    if (!mOuter->isVisible() || mTransparentForInput)
         return;
     mOuter->raise();
     mOuter->activateWindow();
@@ -219,10 +219,9 @@ void TopLevelPeer::Activate()
 
 void TopLevelPeer::SetTransparentForInput(bool transparent)
 {
-    // QWidget::setWindowFlags would make a new native window, in the middle of a drag.
-    mOuter->overrideWindowFlags(mOuter->windowFlags().setFlag(Qt::WindowTransparentForInput, transparent));
-    if (QWindow* const handle = mOuter->windowHandle())
-        handle->setFlag(Qt::WindowTransparentForInput, transparent);
+    // The drag's grab keeps the pointer from the window. Qt's flag of this name must not be used: once cleared, it
+    // leaves the X window an input shape of its present size, and clicks on the frame or on later growth fall through.
+    mTransparentForInput = transparent;
 }
 
 void TopLevelPeer::SetGrab(bool grab)

@@ -79,6 +79,7 @@ private:
     bool mSettling = false;
     bool mWantsVisible = false;
     bool mPlacing = false;
+    bool mTransparentForInput = false;
 };
 
 } // namespace kivui::qt
