@@ -3,6 +3,7 @@
 #include "soak/Soundness.h"
 #include "support/docking/DockingTest.h"
 
+#include <kivworkspace/panelgroups/StackedWorkspaceFrame.h>
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 
 #include <kivui/controls/tabwell/UI_TablessDragger.h>
@@ -72,9 +73,22 @@ TEST_F(RareCase, AFingersDragEndsWhenTheHostClosesItsWindowAsItBegins)
             WindowOf("B").UI_RequestClose();
     };
 
-    finger.Drag(TabOf("B"), kOutside);
+    finger.PressAt(TabOf("B"));
     EXPECT_FALSE(workspace->GetTracker());
     EXPECT_THAT(workspace->events, testing::Contains(testing::StartsWith("TabDragEnd")));
+}
+
+TEST_F(RareCase, AStackThatAFingerScrollsDoesNotOutliveItsWorkspace)
+{
+    Register("Tall", {.dimensions = {{TabPanelDimension::kPreferredHeight, 2000}}});
+    Build("{Tall B}");
+    kivcore::utility::WeakRef<TabPanel> const panel = &PanelOf("Tall");
+    finger.PressAt(kMainRect.Center());
+    finger.GlideTo(kMainRect.Center() - PointT(0, 100));
+    ASSERT_LT(dynamic_cast<StackedWorkspaceFrame&>(GroupOf("Tall")).GetScrollPosition(), 0);
+
+    Restart();
+    EXPECT_FALSE(panel);
 }
 
 TEST_F(RareCase, ATornOutBarIsShownThoughTheHostAddsATabToItAsTheDragBegins)

@@ -66,6 +66,12 @@ Workspace::~Workspace()
     // The host's subclass is gone, so ending the drag reaches none of its hooks.
     CallReportingErrors([this] { Workspace::ReleaseTracker(/*cancel=*/true); });
 
+    // A capture holds its node, and a group or a window must not outlive the workspace.
+    CallReportingErrors([] {
+        UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
+        UI_NodeManager::Get().EndGestureCapture(/*cancel=*/true);
+    });
+
     // A creator's destructor may look into the registry.
     while (!mCreators.empty())
         mCreators.extract(mCreators.begin());

@@ -350,6 +350,8 @@ void PointerDispatcher::WindowHidden(OS_Window const& window)
 {
     if (mInputCapture && window.UI_IsOrContains(mInputCapture->GetNode()))
         EndInputCapture(/*cancel=*/true);
+    if (mGestureCapture && window.UI_IsOrContains(mGestureCapture->GetNode()))
+        EndGestureCapture(/*cancel=*/true);
 }
 
 void PointerDispatcher::CaptureMouse(OS_Window& window)

@@ -49,7 +49,7 @@ public:
 
     /// Something else has taken the pointer: whatever was going on with it is cancelled.
     void LosePointer();
-    /// Cancels an input capture in the window, which would wait in vain for its release.
+    /// Cancels the captures in the window, which would wait in vain for their release.
     void WindowHidden(OS_Window const& window);
 
     void CaptureMouse(OS_Window& window);
