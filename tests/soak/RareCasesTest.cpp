@@ -68,6 +68,8 @@ TEST_F(RareCase, ASoloStackKeepsOneSectionOpenThoughTheHostOpensAnotherDuringACl
 TEST_F(RareCase, AFingersDragEndsWhenTheHostClosesItsWindowAsItBegins)
 {
     Build("[A] | [B]");
+    mouse.Click(TabOf("B"));
+    workspace->events.clear();
     workspace->onEvent = [&](std::string const& event) {
         if (event == "TabDragBegin B")
             WindowOf("B").UI_RequestClose();
