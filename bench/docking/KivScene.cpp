@@ -28,6 +28,7 @@ public:
 
         TopLevelWindow& window = *mWorkspace.GetMainTopLevelWindow();
         std::vector<boost::intrusive_ptr<WorkspaceFrame>> groups;
+        groups.reserve(arrangement.groupCount);
         for (int group = 0; group < arrangement.groupCount; ++group)
         {
             groups.push_back(window.CreateWorkspaceFrame(

@@ -1,4 +1,5 @@
 #include "desktop/WorkbenchTest.h"
+#include "support/ScratchFolder.h"
 
 #include <workbench/Application.h>
 #include <workbench/FileCommands.h>
@@ -132,6 +133,19 @@ TEST_F(SampleHost, TypedTextIsSavedOrAskedAboutBeforeItGoes)
     commands.Open(preferences.filePath("letter.txt"));
     EXPECT_EQ(TextIn("Editor"), "Dear you");
     EXPECT_EQ(questions, 1);
+}
+
+TEST(SampleHostText, SavingKeepsLineEndsAndNoBreakSpaces)
+{
+    ScratchFolder const folder;
+    for (std::string const text : {"5\u00a0km\n\nend", "one\r\n\r\ntwo\r\n"})
+    {
+        folder.Write("text", text);
+        workbench::TextFile file;
+        file.Open((folder / "text").c_str());
+        file.Save();
+        EXPECT_EQ(folder.Read("text"), text);
+    }
 }
 
 TEST(SampleHostOptions, WhatCannotBeUsedIsRefused)

@@ -29,7 +29,7 @@ TextFile::TextFile()
 void TextFile::Open(QString const& path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         Fail(path, "could not be opened.");
     if (file.size() > kMaxFileSize)
         Fail(path, "is too large for this editor.");
@@ -43,8 +43,12 @@ void TextFile::Open(QString const& path)
 
 void TextFile::Save()
 {
+    // toPlainText() would turn no-break spaces into plain ones.
+    QString text = mDocument.toRawText();
+    text.replace(QChar::LineSeparator, mLineEnd).replace(QChar::ParagraphSeparator, mLineEnd);
+
     QSaveFile file(mPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(mDocument.toPlainText().toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         Fail(mPath, "could not be saved: " + file.errorString() + '.');
     mDocument.setModified(false);
 }
@@ -52,6 +56,7 @@ void TextFile::Save()
 void TextFile::StartNew(QString const& path, QString const& text)
 {
     mPath = path;
+    mLineEnd = text.contains("\r\n") ? "\r\n" : "\n";
     mDocument.setPlainText(text);
     mDocument.setModified(false);
     mListeners.Call();

@@ -30,6 +30,7 @@ public:
 private:
     Listeners mListeners;
     QString mPath;
+    QString mLineEnd;
     QTextDocument mDocument;
 };
 

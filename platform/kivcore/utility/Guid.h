@@ -16,7 +16,7 @@ public:
 
     std::string ToString() const;
 
-    std::strong_ordering operator<=>(Guid const&) const = default;
+    std::strong_ordering operator<=>(Guid const&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     std::array<std::uint8_t, 16> mBytes{};

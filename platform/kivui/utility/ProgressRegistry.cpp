@@ -203,7 +203,7 @@ void ProgressCategoryContainer::NotifyChanged()
 
     for (auto const& each : subscriptions)
     {
-        if (auto subscription = each.lock())
+        if (auto const subscription = each.lock())
             subscription->Queue();
     }
 }
