@@ -225,10 +225,18 @@ private:
     void Drag()
     {
         mPointer = mDice.OneIn(6) ? mDice.Pick(std::array{&pen, &finger}) : &mouse;
-        if (mDice.OneIn(10))
+        bool const hostActsInHook = mDice.OneIn(10);
+        PointT<int> const start = AimAtHandle(mPointer == &mouse ? "press"
+                                              : mPointer == &pen ? "put the pen on"
+                                                                 : "touch");
+
+        // A drag that begins on the desktop sends no window anything.
+        if (!kivui::ui::OS_Window::UI_GetWindowFromPoint(start))
+            return;
+        if (hostActsInHook)
             onDragHook = [this] { ActFromInside("a hook"); };
 
-        mPointer->PressAt(AimAtHandle(mPointer == &mouse ? "press" : mPointer == &pen ? "put the pen on" : "touch"));
+        mPointer->PressAt(start);
         for (int legs = mDice.Between(1, 3); legs > 0 && !HasFailure(); --legs)
         {
             PointT<int> const target = AimAtTarget();
