@@ -62,7 +62,8 @@ protected:
                 done = true;
             });
         mouse.Click(point);
-        EXPECT_TRUE(WaitUntil([&] { return done && !QApplication::activePopupWidget(); }));
+        EXPECT_TRUE(WaitUntil([&] { return done && !QApplication::activePopupWidget(); }))
+            << qPrintable(items.last()) << (done ? ": a menu stayed open" : ": its dialog never came");
         SettleDesktop();
     }
 

@@ -73,7 +73,8 @@ void WorkbenchTest::WhenMenu(QStringList const& items, std::function<void(QWidge
 
             QPoint const point = menu->mapToGlobal(menu->actionGeometry(*action).center());
             QMenu const* const submenu = (*action)->menu();
-            mouse.GlideTo({point.x(), point.y()}, 3);
+            // In one jump: a slow way there would cross the parent menu's other items, which closes a submenu.
+            mouse.MoveTo({point.x() - 1, point.y()});
             Screenshot("menu " + text);
             if (inDialog && !submenu)
                 WhenModal(inDialog);
