@@ -20,15 +20,22 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 30s;
 constexpr auto kPollInterval = 5ms;
 
-/// Returns after a round trip through the window manager, which has then dealt with all that came before.
+/// Returns after a round trip through the window manager, which has then dealt with all that came before. It does not
+/// run the event loop, in which the steps of a menu or dialog would start a second round trip inside this one.
 void AwaitWindowManager()
 {
-    // Shared, since the steps in a dialog may run, and ask again, while an earlier call still waits.
-    static QString count;
     // Changing the number of desktops is a harmless request that the tools can both make and see answered.
+    static QString count;
     count = count == "2" ? "3" : "2";
-    RunTool("wmctrl", {"-n", count});
-    EXPECT_TRUE(WaitUntil([] { return RunTool("xdotool", {"get_num_desktops"}).trimmed() == count; }));
+
+    QDeadlineTimer const deadline(kPatience);
+    QProcess tool;
+    do
+    {
+        ASSERT_FALSE(deadline.hasExpired()) << "The window manager does not answer.";
+        tool.start("xdotool", {"set_num_desktops", count, "get_num_desktops"});
+        tool.waitForFinished();
+    } while (tool.readAllStandardOutput().trimmed() != count.toLatin1());
 }
 
 void Xdotool(QStringList const& arguments)

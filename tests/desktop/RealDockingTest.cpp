@@ -127,6 +127,26 @@ TEST_F(Docking, ATabIsTornOffDraggedBackAndDockedAgain)
     EXPECT_TRUE(WaitUntil([&] { return WidgetOf("Notes").isActiveWindow(); }));
 }
 
+TEST_F(Docking, ATabDoesNotDockThroughAnotherApplicationsWindow)
+{
+    Build("V([Files Notes] [Sketch])");
+    PointT<int> const covered = ZoneOf("Sketch", DropType::kTabs);
+    QProcess other;
+    other.setStandardOutputFile(QProcess::nullDevice());
+    other.start("xev",
+                {"-name", "Other", "-geometry", QString("200x200+%1+%2").arg(covered.x - 100).arg(covered.y - 100)});
+    ASSERT_TRUE(WaitUntil([] { return RunTool("sh", {"-c", "wmctrl -l || true"}).contains("Other"); }));
+    RunTool("wmctrl", {"-r", "Other", "-b", "add,above"});
+
+    Move(TabOf("Notes"), ZoneOf("Sketch", DropType::kTop));
+    EXPECT_EQ(Arrangement(), "V([Files] H([Notes] [Sketch]))");
+    Move(TabOf("Notes"), covered);
+    EXPECT_EQ(Arrangement(), "V([Files] [Sketch]) | [Notes]");
+
+    other.kill();
+    other.waitForFinished();
+}
+
 TEST_F(Docking, ATornOffWindowIsMovedByItsCaption)
 {
     Build("V(H([Files] [Palette Notes]) [Sketch])");

@@ -321,7 +321,7 @@ OS_Window* OS_Window::UI_GetWindowFromPoint(PointT<int> const& point)
     {
         bool const isSolid = window->UI_IsShown() && !window->mInterim && window->mStyle != WindowStyle::kOverlay;
         if (isSolid && !window->UI_IsMinimized() && window->UI_GetGlobalStructureRect().Contains(point))
-            return window.get();
+            return windowsystem::IsCoveredByOtherWindow(*window, point) ? nullptr : window.get();
     }
     return nullptr;
 }

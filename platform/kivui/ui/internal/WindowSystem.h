@@ -13,6 +13,9 @@ std::unique_ptr<NativePeer> MakeWindow(OS_Window& node, WindowStyle style, std::
                                        OS_Window* owner);
 std::unique_ptr<NativePeer> AttachWindow(OS_Window& node, PlatformWindow* window);
 
+/// Whether a window that is no node's, such as another application's, lies in front of this one at a screen point.
+bool IsCoveredByOtherWindow(OS_Window const& window, PointT<int> const& point);
+
 void ShowCursor(Cursor cursor);
 /// The primary monitor first.
 std::vector<RectT<int>> GetMonitors(bool workAreas);
