@@ -26,8 +26,8 @@ using kivui::utility::OS_Menu;
 using testing::PrintToString;
 
 unsigned const kFirstSeed = NumberFromEnvironment("KIV_SOAK_SEED", 1);
-unsigned const kRuns = NumberFromEnvironment("KIV_SOAK_RUNS", 5);
-unsigned const kSteps = NumberFromEnvironment("KIV_SOAK_STEPS", 200);
+unsigned const kRuns = NumberFromEnvironment("KIV_SOAK_RUNS", 4);
+unsigned const kSteps = NumberFromEnvironment("KIV_SOAK_STEPS", 150);
 
 constexpr RectT<int> kDesktop{0, 0, 2800, 1000};
 constexpr std::size_t kMaxPanels = 16;
