@@ -211,12 +211,14 @@ TEST_F(StackedGroup, TabsDockOnEverySideOfAStack)
     }
 }
 
-TEST_F(StackedGroup, AnUndockedStackGoesOnScrollingInItsNewWindow)
+TEST_F(StackedGroup, AnUndockedStackStaysInPlaceAndGoesOnScrolling)
 {
     BuildOverflowing();
+    RectT<int> const docked = Stack().UI_GetGlobalRect();
     MenuChoice const choice("Undock Panel Group");
     mouse.Click(TabOf("A"), Qt::RightButton);
     ASSERT_EQ(Arrangement(), "[E] | {A B C D}");
+    EXPECT_EQ(Stack().UI_GetGlobalRect(), docked);
     mouse.Wheel(TabOf("A"), -100);
     EXPECT_EQ(Scrolled(), Overflow());
 }

@@ -20,6 +20,15 @@ namespace {
 /// Keeps a window that is undocked from a floating one from hiding it.
 constexpr PointT<int> kUndockOffset{20, 20};
 
+/// Moves and resizes a window so that its only group lies on `target`, in screen coordinates.
+void SetToGlobalGroupRect(TopLevelWindow& window, WorkspaceFrame const& group, RectT<int> const& target)
+{
+    RectT<int> const now = group.UI_GetGlobalRect();
+    RectT<int> const structure = window.UI_GetGlobalStructureRect();
+    window.UI_SetGlobalStructureRect(
+        {structure.Origin() + target.Origin() - now.Origin(), structure.Size() + target.Size() - now.Size()});
+}
+
 } // namespace
 
 void WorkspaceFrame::HandleTabItemAction(TabItemAction action, unsigned int index, RectT<int> const* rect)
@@ -187,6 +196,7 @@ void WorkspaceFrame::Undock(unsigned int index, bool wholeGroup)
     intrusive_ptr<TabPanel> const panel = GetTabPanel(index);
     intrusive_ptr<TopLevelWindow> const source = GetTopLevelWindow();
     RectT<int> const panelRect = panel->UI_GetGlobalRect();
+    RectT<int> const groupRect = UI_GetGlobalRect();
 
     intrusive_ptr<TopLevelWindow> const window = workspace.AddTopLevelWindow(/*interim=*/false, nullptr);
     intrusive_ptr<WorkspaceFrame> group = this;
@@ -208,7 +218,11 @@ void WorkspaceFrame::Undock(unsigned int index, bool wholeGroup)
         group->UpdateViewForStackedFrame();
     }
 
-    window->SetToGlobalTabSize(ResizedForSnapSize(panelRect, *group, group->GetLMFrame()->GetGreatestSnapSize()));
+    // A section's size does not follow its window's, so a stack cannot be placed by one of its panels.
+    if (wholeGroup && IsStacked())
+        SetToGlobalGroupRect(*window, *group, groupRect);
+    else
+        window->SetToGlobalTabSize(ResizedForSnapSize(panelRect, *group, group->GetLMFrame()->GetGreatestSnapSize()));
     if (!source->IsMain())
         window->UI_SetGlobalStructureRect(window->UI_GetGlobalStructureRect() + kUndockOffset);
     window->UI_Show(true);
