@@ -75,10 +75,11 @@ bool HoldsANode(xcb_connection_t* connection, xcb_window_t frame)
 bool IsCoveredByOtherWindow(OS_Window const& window, PointT<int> const& point)
 {
     auto const* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform has the interface too, but no connection.
+    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return false;
 
-    xcb_connection_t* const connection = x11->connection();
     Framed const own = FindFrame(connection, NativeWindowOf(window));
     QWidget const& outer = *qt::WidgetPeer::Of(window)->GetWidget()->window();
     QPoint const inPixels = (QPoint(point.x, point.y) - outer.geometry().topLeft()) * outer.devicePixelRatio();
