@@ -148,7 +148,7 @@ TEST_F(EditDialog, AnErrorClosesItAndLeavesTheListsTrue)
     EXPECT_EQ(Lists(), "A B D | | C");
 }
 
-TEST_F(EditDialog, InBothSkinsAClickAnywhereOnAGroupClosesIt)
+TEST_F(EditDialog, InBothSkinsAClickAnywhereOnAGroupClosesItAndEndsTheSelectionInside)
 {
     for (char const* set : {"V4", "V5"})
     {
@@ -156,8 +156,10 @@ TEST_F(EditDialog, InBothSkinsAClickAnywhereOnAGroupClosesIt)
         Edit([&] {
             auto const& tree = FindDialog()->GetTree();
             EXPECT_TRUE(tree.IsRowOpen(tree.GetTopLevelRows().front())) << set;
+            mouse.Click(RowOf("B"));
             mouse.Click(RowOf("Bar:"));
             EXPECT_FALSE(tree.IsRowOpen(tree.GetTopLevelRows().front())) << set;
+            EXPECT_TRUE(ButtonOf("Delete").UI_IsDisabled()) << set;
             keyboard.Hit(Qt::Key_Escape);
         });
     }

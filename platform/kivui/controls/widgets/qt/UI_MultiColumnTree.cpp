@@ -155,6 +155,10 @@ bool UI_MultiColumnTree::IsRowVisible(TreeRowPtr const& row) const
 
 void UI_MultiColumnTree::RowOpenStateChanged(TreeRowPtr const& row, bool open)
 {
+    // Or a command such as "Delete" would act on a row that is out of sight.
+    if (TreeRowPtr const selected = GetSelectedRow(); selected && !IsRowVisible(selected))
+        SelectRow(nullptr);
+
     if (row->mCustomChild)
         GetTreeWidget().doItemsLayout();
     PlaceRowViews();
