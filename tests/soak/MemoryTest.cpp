@@ -1,8 +1,11 @@
 #include "soak/SoakHost.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
+#include <latch>
 #include <malloc.h>
+#include <memory>
 
 /// Null unless the address sanitizer, which has a heap of its own, is linked in.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
@@ -16,6 +19,24 @@ std::size_t HeapInUse()
         return __sanitizer_get_current_allocated_bytes();
     struct mallinfo2 const heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+}
+
+/// Qt runs work of its own on its global pool, which starts threads as it needs them, up to one a processor, and ends
+/// those idle for half a minute. Each thread's own memory would count as growth: start them all now, for good.
+void StartEveryPooledThread()
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    int const threads = pool.maxThreadCount();
+    // Not waitForDone(), which ends the threads.
+    auto allRunning = std::make_shared<std::latch>(threads);
+    auto allDone = std::make_shared<std::latch>(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start([allRunning, allDone] {
+            allRunning->arrive_and_wait();
+            allDone->count_down();
+        });
+    allDone->wait();
 }
 
 using Switching = SoakHost;
@@ -36,6 +57,7 @@ TEST_F(Switching, AThousandTimesDoesNotGrowMemory)
         AuditPanels();
     };
 
+    StartEveryPooledThread();
     goRound(kWarmUpSwitches);
     auto const widgets = QApplication::allWidgets().size();
     std::size_t const bytes = HeapInUse();
