@@ -272,6 +272,17 @@ TEST_F(StackedGroup, ANoticeReachesThePanelsOwnHeader)
     Stack().TabPanelCanCloseChanged(PanelOf("B"));
     EXPECT_TRUE(tab.GetMarkRect(UI_TabItem::Mark::kClose).IsEmpty());
 
+    UI_TabItem const& front = *SectionOf("A").GetTabWell()->GetTabItem(0);
+    PanelOf("B").traits.lockable = true;
+    PanelOf("B").traits.multiPaned = true;
+    Stack().TabPanelLockableChanged(PanelOf("B"));
+    Stack().TabPanelMultitabChanged(PanelOf("B"));
+    for (auto const mark : {UI_TabItem::Mark::kLock, UI_TabItem::Mark::kMultiPane})
+    {
+        EXPECT_FALSE(tab.GetMarkRect(mark).IsEmpty());
+        EXPECT_TRUE(front.GetMarkRect(mark).IsEmpty());
+    }
+
     PanelOf("B").traits.dimensions[TabPanelDimension::kPreferredHeight] = 170;
     PanelOf("B").InvalidateDimensions();
     EXPECT_EQ(HeightOf("B"), 170);
