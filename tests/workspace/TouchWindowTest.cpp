@@ -279,20 +279,31 @@ TEST_F(TouchWindow, AFingerGrabsASplitterFromFurtherAwayThanAPen)
 {
     struct Case
     {
+        float scale;
         Pointer* pointer;
         int distance;
         bool grabs;
     };
-    // The gap is 4 pixels wide; a pen reaches 3 pixels beyond it and a finger 4.
-    for (auto const& [pointer, distance, grabs] :
-         {Case{&pen, 4, true}, Case{&pen, 6, false}, Case{&finger, 5, true}, Case{&finger, 7, false}})
+    // The gap's last column is 1 pixel right of the middle; a pen reaches 3 pixels beyond it and a finger 4. At a
+    // scale of 1.25 the gap reaches 1 pixel further, the pen 4 and the finger 5 beyond it.
+    for (auto const& [scale, pointer, distance, grabs] : {Case{1, &pen, 4, true},
+                                                          {1, &pen, 5, false},
+                                                          {1, &pen, 6, false},
+                                                          {1, &finger, 5, true},
+                                                          {1, &finger, 6, false},
+                                                          {1, &finger, 7, false},
+                                                          {1.25F, &pen, 6, true},
+                                                          {1.25F, &pen, 7, false},
+                                                          {1.25F, &finger, 7, true},
+                                                          {1.25F, &finger, 8, false}})
     {
         Restart(std::make_unique<TouchWorkspace>());
+        UI_NodeManager::Get().SetScaleFactor(scale);
         Build("V([A] [B])");
         int const width = RectOf("A").width;
         PointT<int> const press = BarBetween("A", "B") + PointT<int>(distance, 0);
         pointer->Drag(press, press + PointT<int>(100, 0));
-        EXPECT_EQ(RectOf("A").width > width + 90, grabs) << distance;
+        EXPECT_EQ(RectOf("A").width > width + 90, grabs) << distance << " at scale " << scale;
         EXPECT_EQ(workspace->GetTracker(), nullptr);
     }
 }
