@@ -135,6 +135,26 @@ TEST_F(BorderBar, TheGripperTearsThePanelOffAndTheTopEdgeTakesItBack)
     EXPECT_THAT(workspace->events, testing::Contains("TabDragEnd T"));
 }
 
+TEST_F(BorderBar, ATornOffBarComesBackFromAFileAsAWindowThatTheTopEdgeStillTakes)
+{
+    mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
+    ASSERT_EQ(Arrangement(), "V([A] [B]) | [T]");
+
+    kivcore::proplist::PropList data;
+    SaveWorkspace(*workspace, data, {});
+    Restart();
+    RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
+                     /*forceRelayout=*/false);
+    Settle();
+    EXPECT_EQ(Arrangement(), "V([A] [B]) | [T]");
+    EXPECT_EQ(TopHeight(), 0);
+
+    mouse.Drag(TabOf("T"), EdgeOf(DropType::kTop));
+    EXPECT_EQ(Arrangement(), "V([A] [B])");
+    EXPECT_EQ(Bar().GetTab()->GetTabType(), "T");
+    EXPECT_EQ(TopHeight(), kExpandedHeight);
+}
+
 TEST_F(BorderBar, UndockingTakesThisBarAndNoOtherAndLeavesAnOrdinaryWindow)
 {
     MainWindow().SetStaticElement("U", InsertionType::kBottom, /*relayout=*/true);
