@@ -109,6 +109,19 @@ TEST_F(PanelMenu, AnUndockedPanelStaysInPlaceOrStepsAsideFromAFloatingWindow)
     EXPECT_EQ(Arrangement(), "V([A] [C]) | [D] | [B] | [E]");
 }
 
+TEST_F(PanelMenu, ALonePanelUndocksWithItsGroupsLook)
+{
+    Build("V([A] [B])");
+    GroupOf("B").SetStackedViewComponentState(kSmallTabs, true);
+    RectT<int> const docked = PanelOf("B").UI_GetGlobalRect();
+
+    Choose("B", "Undock Panel");
+    EXPECT_EQ(Arrangement(), "[A] | [B]");
+    EXPECT_TRUE(GroupOf("B").IsStackedSmall());
+    EXPECT_EQ(PanelOf("B").UI_GetGlobalRect().Origin(), docked.Origin());
+    EXPECT_EQ(FocusedTab(), "B");
+}
+
 TEST_F(PanelMenu, AnUndockedGroupTakesItsClosedTabsAlong)
 {
     Build("V([A B C] [D])");
