@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -169,6 +170,26 @@ TEST_F(BasicControls, AnInputBoxKeepsWhatWasTypedUnlessItIsCancelled)
         });
         EXPECT_EQ(dialogs::SimpleInputBox(u"New", u"Name:", name, window.get()), key == Qt::Key_Return);
         EXPECT_EQ(name, u"Mine");
+    }
+}
+
+TEST_F(BasicControls, TabLeavesAnInputBoxsFieldAndReturnPressesTheButtonThatHasTheFocus)
+{
+    for (auto const& [button, accepted] : {std::pair("Cancel", false), {"OK", true}})
+    {
+        std::u16string name = u"Untitled";
+        Meanwhile([this, button = QString(button)] {
+            test::Settle();
+            keyboard.Type("Mine");
+            // The style decides where the buttons stand, so tab along until the one that is wanted has the focus.
+            auto const focused = [] { return qobject_cast<QPushButton*>(QApplication::focusWidget()); };
+            for (int tabs = 0; tabs < 3 && !(focused() && focused()->text() == button); ++tabs)
+                keyboard.Hit(Qt::Key_Tab);
+            EXPECT_TRUE(focused() && focused()->text() == button);
+            keyboard.Hit(Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs::SimpleInputBox(u"New", u"Name:", name, window.get()), accepted) << button;
+        EXPECT_EQ(name, accepted ? u"Mine" : u"Untitled") << button;
     }
 }
 
