@@ -5,6 +5,8 @@
 #include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -201,6 +203,53 @@ TEST_F(Popup, NamesThatAreShortenedAlikeStayApart)
     Click(CenterOf(*popup));
     EXPECT_EQ(manager->GetCurrentWorkspace(), half + u"2" + half);
     EXPECT_EQ(popup->GetValue(), 5);
+}
+
+TEST_F(Popup, ItAndTheBarAgreeOnTheListAndTheActiveWorkspaceWhateverChangesThem)
+{
+    auto const bar = Add<WorkspaceSwitcherBar>();
+    auto const popup = Add<WorkspacesPopup>();
+    auto const expectAgreement = [&](std::string const& after) {
+        SCOPED_TRACE(after);
+        std::vector<std::string> inBar;
+        for (std::istringstream words(Lists()); !words.eof();)
+        {
+            std::string word;
+            if (words >> word && word != "|")
+                inBar.push_back(word);
+        }
+        std::vector<std::string> inPopup;
+        for (std::u16string const& item : popup->GetItems())
+        {
+            if (item.empty())
+                break;
+            inPopup.push_back(UTF16to8(item));
+        }
+        EXPECT_THAT(inBar, testing::UnorderedElementsAreArray(inPopup));
+        EXPECT_EQ(UTF16to8(popup->GetValueString()), Current());
+        std::string const tabs = " " + TabsOf(*bar) + " ";
+        EXPECT_EQ(std::ranges::count(tabs, '*'), Current().empty() ? 0 : 1) << tabs;
+        if (!Current().empty())
+        {
+            EXPECT_THAT(tabs, testing::HasSubstr(" *" + Current() + " "));
+        }
+    };
+
+    expectAgreement("the start");
+    Click(switcher::TabOf(*bar, "B"));
+    expectAgreement("a click on a tab");
+    Choose(CenterOf(*popup), "C");
+    expectAgreement("a choice from the popup");
+    manager->RenameWorkspace(u"C", u"X");
+    expectAgreement("a rename of the current one");
+    manager->CreateUserWorkspace(u"E");
+    expectAgreement("a new one");
+    manager->DeleteUserWorkspace(u"B");
+    expectAgreement("the deletion of another");
+    manager->DeleteUserWorkspace(u"E");
+    expectAgreement("the deletion of the current one");
+    Choose(CenterOf(*popup), "A");
+    expectAgreement("a choice after that");
 }
 
 TEST_F(SwitcherControls, TheyOutliveASwitchThatDropsThem)
