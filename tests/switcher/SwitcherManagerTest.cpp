@@ -34,6 +34,7 @@ TEST_F(SwitcherManager, DataIsPutInOrderAndComesBackAsItWas)
     model.SetData(R"({"shown":["A"]})");
     EXPECT_ANY_THROW(model.SetData("{"));
     EXPECT_ANY_THROW(model.SetData(R"({"version":"", "switcherwidth":"wide"})"));
+    EXPECT_ANY_THROW(model.SetData(R"({"version":"", "switcherwidth":50, "shown":["A"], "hidden":[1]})"));
     EXPECT_EQ(model.GetData(), data);
 }
 

@@ -295,11 +295,13 @@ void WorkspaceSwitcherManager::SetData(std::string const& data)
     if (!json::GetVariantInObject(object, kVersionKey))
         return;
 
+    // All is read before anything is taken, so that data that is damaged halfway changes nothing.
     json::Variant const* const width = json::GetVariantInObject(object, kWidthKey);
-    mWidth = width ? json::FromVariant<float>(*width) : kNaturalWidth;
-    mLists.shown = ReadNames(object, kShownListKey);
-    mLists.overflow = ReadNames(object, kOverflowListKey);
-    mLists.hidden = ReadNames(object, kHiddenListKey);
+    float const readWidth = width ? json::FromVariant<float>(*width) : kNaturalWidth;
+    Lists lists{ReadNames(object, kShownListKey), ReadNames(object, kOverflowListKey),
+                ReadNames(object, kHiddenListKey)};
+    mWidth = readWidth;
+    mLists = std::move(lists);
 
     if (mManager && mManager->IsInitialized())
         RebuildMenu();
