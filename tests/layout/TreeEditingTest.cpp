@@ -247,6 +247,18 @@ TEST_F(TreeEditing, APreviewOfARemovalWatchesTheSiblingAndNeedsAManagerThatCopie
     EXPECT_EQ(manager->PreviewRemoveFrame(F("A"), nullptr), Rect());
 }
 
+TEST_F(TreeEditing, ABrokenTreeIsCaughtInABuildWithAssertions)
+{
+    Build("V(A B)");
+    F("A")->SetParent(nullptr);
+    EXPECT_DEBUG_DEATH(manager->AssertStructureOK(), "Assertion");
+    F("A")->SetParent(ParentOf("B"));
+
+    // A placeholder that the manager does not know of.
+    ParentOf("B")->EmplaceChild<FrameDataProxy>(Side::kSecond, std::vector<TabData>());
+    EXPECT_DEBUG_DEATH(manager->AssertStructureOK(), "Assertion");
+}
+
 TEST_F(TreeEditing, TheDotDumpHasNoPlaceholdersAndNoEmptySlots)
 {
     Build("V(H(A _) H(- B))");
