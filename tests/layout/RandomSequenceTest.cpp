@@ -79,6 +79,8 @@ protected:
                 EXPECT_TRUE(!splitter.GetChild(side) || splitter.GetChild(side)->GetParent() == &splitter);
             EXPECT_TRUE(splitter.GetPlacement() >= 0 && splitter.GetPlacement() <= 1);
         });
+        for (auto const& [name, group] : groups)
+            EXPECT_TRUE(manager->Contains(&group.frame) || !group.frame.GetParent()) << name << " has left the tree";
 
         std::vector<FrameDataProxy*> placeholders;
         manager->GetAllFrameDataProxies(placeholders);
