@@ -7,6 +7,9 @@
 
 #include <kivcore/proplist/PropList.h>
 #include <kivui/controls/tabwell/UI_TablessDragger.h>
+#include <kivui/skins/core/SkinManager.h>
+#include <kivui/themes/Theme.h>
+#include <quelm/qt/PainterQuelm.h>
 
 namespace test {
 namespace {
@@ -91,6 +94,22 @@ TEST_F(BorderBar, TheHandleMinimizesAndExpands)
     mouse.Click(CenterOf(Bar()));
     EXPECT_EQ(TopHeight(), kExpandedHeight);
     EXPECT_TRUE(Bar().GetTab()->UI_IsVisible());
+}
+
+TEST_F(BorderBar, AMinimizedBarsHandleLightsUpInTheColourOfItsSkinSet)
+{
+    using kivui::ui::ThemeColor;
+    std::pair<char const*, ThemeColor> const hotColors[] = {{"V4", ThemeColor::kV4StackedPanel},
+                                                            {"V5", ThemeColor::kV5StackedPanel}};
+    Bar().SetIsMinimized(true);
+    for (auto const& [set, color] : hotColors)
+    {
+        kivui::skins::core::SkinManager::SetDefaultSet(set);
+        mouse.MoveTo(CenterOf(*Bar().GetResizeHandle()));
+        EXPECT_EQ(Picture(*Bar().GetResizeHandle()).pixelColor(1, 1), quelm::qt::ToQColor(kivui::ui::GetColor(color)))
+            << set;
+        mouse.MoveTo(CenterOf(GroupOf("A")));
+    }
 }
 
 TEST_F(BorderBar, ADoubleClickOrTheMenuMinimizesAndTheMenuExpandsAndCloses)
