@@ -132,6 +132,8 @@ TEST_F(ToolButton, ThePopupClosesWithoutAChange)
         {"a press outside", [&] { mouse.Click(CenterOf(PanelOf("A"))); }},
         {"the wheel", [&] { mouse.Wheel(CenterOf(PanelOf("A")), 1); }},
         {"the window moves", [&] { appWindow->move(appWindow->pos() + QPoint(30, 30)); }},
+        {"Escape", [&] { keyboard.Hit(Qt::Key_Escape); }},
+        {"the key that opens a menu", [&] { keyboard.Hit(Qt::Key_Alt); }},
         {"the tools hide", [&] { tab->ShowToolContainer(false); }}};
 
     for (auto const& [name, close] : ways)

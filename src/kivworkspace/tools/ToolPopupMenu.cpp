@@ -224,6 +224,15 @@ bool ToolPopupMenu::UI_DoPreMouseEvent(UI_Node* target, MouseEvent const& event)
     return false;
 }
 
+bool ToolPopupMenu::UI_DoPreKeyboardEvent(UI_Node* /*target*/, kivui::ui::KeyboardEvent const& event)
+{
+    if (!event.IsPress() || !UI_IsShown())
+        return false;
+
+    NotifyChanged(ToolPopupMenuChangedMessage::kNothingChosen);
+    return event.IsPress(kivui::ui::KeyCode::kEscape);
+}
+
 void ToolPopupMenu::UI_ActivationChanged(kivui::ui::WindowActivation activation)
 {
     if (activation == kivui::ui::WindowActivation::kDeactivated)

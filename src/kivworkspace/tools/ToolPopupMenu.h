@@ -85,12 +85,16 @@ public:
     kivui::ui::OS_ScaledView* GetContainer() const;
 
     bool UI_DoPreMouseEvent(UI_Node* target, kivui::ui::MouseEvent const& event) override;
+    /// Any key closes the popup, as a press outside does, so that a menu opened from the keyboard is not covered.
+    /// Escape goes no further; other keys reach their view.
+    bool UI_DoPreKeyboardEvent(UI_Node* target, kivui::ui::KeyboardEvent const& event) override;
     void UI_ActivationChanged(kivui::ui::WindowActivation activation) override;
     void UI_SizeChanged(RectT<float> const& rect) override;
 
 private:
     kivcore::utility::SlotList<ChangedFunction> mListeners{/*clearOnDestruction=*/false};
     kivui::ui::UI_NodeManager::AddAndRemoveMouseEventFilterNode mMouseFilter{this};
+    kivui::ui::UI_NodeManager::AddAndRemoveKeyboardEventFilterNode mKeyboardFilter{this};
     bool mNotified = false;
 };
 
