@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <thread>
+
 namespace test {
 namespace {
 
@@ -23,7 +25,12 @@ protected:
     Progress()
     {
         server.files.Write("file.bin", bytes);
-        manager->GetStateChangedSignal().connect([gate = hold](auto const&, auto const&) { gate->PassThrough(); });
+        // A chunk that is in before its callbacks are added reports on this thread, which alone can open the gate.
+        manager->GetStateChangedSignal().connect(
+            [gate = hold, test = std::this_thread::get_id()](auto const&, auto const&) {
+                if (std::this_thread::get_id() != test)
+                    gate->PassThrough();
+            });
         manager->NewDownload(server.URL("/file.bin"), kivcore::filesupport::File(target / "file.bin"), {},
                              /*start=*/true);
         WaitForText("Downloaded");
