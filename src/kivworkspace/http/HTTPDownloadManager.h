@@ -46,7 +46,8 @@ public:
     /// For the downloads that start from now on.
     void OverrideRequestProcessor(kivnet::http::RequestProcessorPtr const& processor);
 
-    /// A chunk has arrived.
+    /// A chunk has arrived. Handlers run on another thread, or on the caller's own when a chunk is in before
+    /// `NewDownload` returns: a handler must not wait for the thread that started the download.
     DownloadSignal& GetStateChangedSignal() { return mStateChanged; }
 
     /// A stream has left the manager: it has ended, or (when it is not `IsDone`) was paused.
