@@ -27,6 +27,23 @@ TEST_F(TabPanelTest, ItsTabFollowsItsName)
     EXPECT_EQ(TabRectOf("A"), tab);
 }
 
+TEST_F(TabPanelTest, CountsIdsFromZeroAndStampsEveryPanelAtBirth)
+{
+    Build("[A]");
+    TabPanel& first = PanelOf("A");
+    auto const second = workspace->FindCreator("B")->CreateTabPanel(workspace.get(), &GroupOf("A"));
+    auto const third = workspace->FindCreator("C")->CreateTabPanel(workspace.get(), &GroupOf("A"));
+
+    EXPECT_EQ(first.GetID(), 0u);
+    EXPECT_EQ(second->GetID(), 1u);
+    EXPECT_EQ(third->GetID(), 2u);
+    EXPECT_GT(second->GetTimeStamp(), first.GetTimeStamp());
+    EXPECT_EQ(third->GetTimeStamp(), second->GetTimeStamp() + 1);
+
+    first.Touch();
+    EXPECT_EQ(first.GetTimeStamp(), third->GetTimeStamp() + 1);
+}
+
 TEST_F(TabPanelTest, KnowsWhetherItCanBeSeen)
 {
     Register("Hides", {.onClose = OnClose::kHide});
