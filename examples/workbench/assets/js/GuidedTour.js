@@ -4,7 +4,7 @@ const stops = [
     ["Files", IndicatorOverlay.ANCHOR_RIGHT_EDGE, "This is a panel.\nDrag its tab to dock it elsewhere."],
     ["Editor", IndicatorOverlay.ANCHOR_TOP_EDGE, "Panels share a group as tabs.\nDrag the bar between groups to resize them."],
     ["Sketch", IndicatorOverlay.ANCHOR_BOTTOM_EDGE, "Draw here.\nCtrl+M fills the window with this group."],
-    ["Palette", IndicatorOverlay.ANCHOR_LEFT_EDGE, "Closed a panel?\nThe Window menu brings it back."],
+    ["Palette", IndicatorOverlay.ANCHOR_TOP_EDGE, "Closed a panel?\nThe Window menu brings it back."],
 ];
 
 for (const [path, direction, text] of stops) {
