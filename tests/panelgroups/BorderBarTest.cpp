@@ -3,9 +3,7 @@
 
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 #include <kivworkspace/panels/WorkspaceBorderPanel.h>
-#include <kivworkspace/savedworkspaces/LayoutData.h>
 
-#include <kivcore/proplist/PropList.h>
 #include <kivui/controls/tabwell/UI_TablessDragger.h>
 #include <kivui/skins/core/SkinManager.h>
 #include <kivui/themes/Theme.h>
@@ -159,12 +157,7 @@ TEST_F(BorderBar, ATornOffBarComesBackFromAFileAsAWindowThatTheTopEdgeStillTakes
     mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
     ASSERT_EQ(Arrangement(), "V([A] [B]) | [T]");
 
-    kivcore::proplist::PropList data;
-    SaveWorkspace(*workspace, data, {});
-    Restart();
-    RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
-                     /*forceRelayout=*/false);
-    Settle();
+    SaveAndRestoreInANewRun();
     EXPECT_EQ(Arrangement(), "V([A] [B]) | [T]");
     EXPECT_EQ(TopHeight(), 0);
 
@@ -208,12 +201,7 @@ TEST_F(BorderBar, BarsAndTheTopOnesMinimizedStateSurviveSaveAndRestore)
     MainWindow().SetStaticElement("U", InsertionType::kBottom, /*relayout=*/true);
     Bar().SetIsMinimized(true);
 
-    kivcore::proplist::PropList data;
-    SaveWorkspace(*workspace, data, {});
-    Restart();
-    RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
-                     /*forceRelayout=*/false);
-    Settle();
+    SaveAndRestoreInANewRun();
 
     EXPECT_EQ(TopHeight(), kMinimizedHeight);
     EXPECT_EQ(kMainRect.Bottom() - RectOf("A").Bottom(), kExpandedHeight);

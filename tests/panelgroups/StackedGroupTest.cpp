@@ -5,9 +5,7 @@
 #include <kivworkspace/panelgroups/stacked/FrameChild.h>
 #include <kivworkspace/panelgroups/stacked/StackedPanelScrollArea.h>
 #include <kivworkspace/panelgroups/stacked/StackedViews.h>
-#include <kivworkspace/savedworkspaces/LayoutData.h>
 
-#include <kivcore/proplist/PropList.h>
 #include <kivui/controls/tabwell/UI_TabWell.h>
 
 namespace test {
@@ -402,12 +400,7 @@ TEST_F(StackedGroup, OrderHeightsAndOpenStatesSurviveSaveAndRestore)
     mouse.Click(TabOf("B"));
     ASSERT_EQ(OpenSections(), "AC");
 
-    kivcore::proplist::PropList data;
-    SaveWorkspace(*workspace, data, {});
-    Restart();
-    RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
-                     /*forceRelayout=*/false);
-    Settle();
+    SaveAndRestoreInANewRun();
 
     EXPECT_EQ(Arrangement(), "V({A B C} [D])");
     EXPECT_EQ(FrontTabBeside("A"), "B");

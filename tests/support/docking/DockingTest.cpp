@@ -2,7 +2,10 @@
 
 #include "support/docking/Arrangement.h"
 
+#include <kivworkspace/savedworkspaces/LayoutData.h>
 #include <kivworkspace/tools/ModuleInfo.h>
+
+#include <kivcore/proplist/PropList.h>
 
 #include <kivui/qt/Bridge.h>
 
@@ -47,6 +50,16 @@ void DockingTest::Restart(std::unique_ptr<TestWorkspace> newWorkspace)
         workspace->RegisterTabCreator(new TestCreator(tabType, traits));
 
     appWindow->show();
+    Settle();
+}
+
+void DockingTest::SaveAndRestoreInANewRun()
+{
+    kivcore::proplist::PropList data;
+    SaveWorkspace(*workspace, data, {});
+    Restart();
+    RestoreWorkspace(*workspace, data, /*applyMainPlacement=*/false, /*restoreMaximized=*/true,
+                     /*forceRelayout=*/false);
     Settle();
 }
 

@@ -37,6 +37,8 @@ protected:
 
     /// Starts afresh in a new application window, with the same tab types. A test may bring its own workspace.
     void Restart(std::unique_ptr<TestWorkspace> newWorkspace = std::make_unique<TestWorkspace>());
+    /// Saves the workspace, restarts, and restores what was saved, as a host does at its next start.
+    void SaveAndRestoreInANewRun();
 
     /// Adds a tab type, or replaces one.
     void Register(std::string const& tabType, PanelTraits traits = {});
