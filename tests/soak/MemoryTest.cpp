@@ -25,8 +25,9 @@ std::size_t HeapInUse()
 /// those idle for half a minute. Each thread's own memory would count as growth: start them all now, for good.
 void StartEveryPooledThread()
 {
+    constexpr int kNeverExpire = -1;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    pool.setExpiryTimeout(-1);
+    pool.setExpiryTimeout(kNeverExpire);
     int const threads = pool.maxThreadCount();
     // Not waitForDone(), which ends the threads.
     auto allRunning = std::make_shared<std::latch>(threads);
