@@ -3,9 +3,13 @@
 
 #include <workbench/Application.h>
 #include <workbench/FileCommands.h>
+#include <workbench/Workspaces.h>
+#include <workbench/panels/DocumentPanels.h>
 
+#include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
+#include <kivcore/proplist/PropList.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/qt/Bridge.h>
 
@@ -17,8 +21,26 @@ namespace test {
 
 namespace {
 
+using kivcore::proplist::PropList;
 using kivui::dialogs::UI_MessageBox;
 using testing::HasSubstr;
+
+/// What a panel saves, without what its group adds, as it is written.
+std::string StateOf(TabPanel& panel)
+{
+    PropList state;
+    panel.SaveStateData(&state);
+    state.RemoveKey(TabPanel::kFrameViewFlagsKey);
+    return state.OutputAsXMLFragment();
+}
+
+PropList ListOf(std::initializer_list<std::pair<char const*, PropList::Value>> entries)
+{
+    PropList list;
+    for (auto const& [key, value] : entries)
+        list.SetValue(key, value);
+    return list;
+}
 
 class SampleHost : public WorkbenchTest
 {
@@ -82,6 +104,66 @@ TEST_F(SampleHost, TheWindowMenuTicksAndClosesOpenSectionsAndUnfoldsTheOthers)
 
     keyboard.Hit("ctrl+6");
     EXPECT_EQ(Find("Brush"), nullptr);
+}
+
+TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
+{
+    using namespace workbench::tabtype;
+    Build("V([Sketch Editor Notes Files] [Palette Brush History])");
+    struct
+    {
+        char const* tabType;
+        /// What the panel saves in another state than a new one.
+        PropList changed;
+        /// A list that it cannot use.
+        PropList unusable;
+    } const cases[] = {
+        {kNotes, ListOf({{"Text", u"milk"}}), ListOf({{"Text", 5}})},
+        {kFiles, ListOf({{"Folder", preferences.path().toStdU16String()}}),
+         ListOf({{"Folder", preferences.filePath("gone").toStdU16String()}})},
+        {kEditor, ListOf({{"Wrap", false}, {"Locked", true}}), ListOf({{"Wrap", "no"}, {"Locked", 1}})},
+        {kSketch, {}, {}},
+        {kPalette, {}, {}},
+        {kBrush, {}, {}},
+        {kHistory, {}, {}},
+    };
+
+    for (auto const& [tabType, changed, unusable] : cases)
+    {
+        // Built just now, the panel is in the state of a new one.
+        TabPanel& panel = *Find(tabType);
+        std::string const fresh = StateOf(panel);
+        std::vector<PropList> others = {PropList(), unusable};
+        for (auto const& other : cases)
+        {
+            if (other.tabType != tabType)
+                others.push_back(other.changed);
+        }
+
+        for (PropList list : others)
+        {
+            PropList state = changed;
+            panel.LoadStateData(&state);
+            EXPECT_EQ(StateOf(panel), changed.OutputAsXMLFragment()) << tabType;
+            panel.LoadStateData(&list);
+            EXPECT_EQ(StateOf(panel), fresh) << tabType << " given " << list.OutputAsXMLFragment();
+        }
+    }
+}
+
+TEST_F(SampleHost, NotesStayWithTheirWorkspace)
+{
+    auto& manager = application->FindFeature<workbench::Workspaces>()->GetManager();
+    mouse.Click(TabOf("Notes"));
+    TypeInto("Notes", "milk");
+
+    for (std::u16string const other : {u"Writing", u"Review"})
+    {
+        manager.SetCurrentWorkspace(other);
+        EXPECT_EQ(TextIn("Notes"), "");
+        manager.SetCurrentWorkspace(u"Essentials");
+        EXPECT_EQ(TextIn("Notes"), "milk");
+    }
 }
 
 TEST_F(SampleHost, TheKeysGoBackToAPanelWhenTheTornOffOneIsClosed)
