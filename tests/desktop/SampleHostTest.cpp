@@ -6,6 +6,7 @@
 #include <workbench/Workspaces.h>
 #include <workbench/panels/DocumentPanels.h>
 
+#include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
@@ -88,22 +89,46 @@ TEST_F(SampleHost, ClosedPanelsComeBackAsTheirCreatorsSay)
     EXPECT_EQ(TextIn("Notes"), "milk");
 }
 
-TEST_F(SampleHost, TheWindowMenuTicksAndClosesOpenSectionsAndUnfoldsTheOthers)
+TEST_F(SampleHost, TheWindowMenuTicksWhatIsOpenWhereverItIs)
 {
     QMenu& menu = application->GetWindowMenu();
-    auto const ticked = [&menu](QString const& text) {
+    auto const item = [&menu](QString const& text) {
         Q_EMIT menu.aboutToShow();
-        return std::ranges::any_of(menu.actions(), [&](QAction* a) { return a->text() == text && a->isChecked(); });
+        QList<QAction*> const actions = menu.actions();
+        return *std::ranges::find(actions, text, &QAction::text);
     };
-    EXPECT_TRUE(ticked("Palette") && ticked("Brush"));
+    auto const ticked = [&](QString const& text) { return item(text)->isChecked(); };
+    auto const topBar = [&] { return MainWindow().GetStaticElement(InsertionType::kTop); };
+    EXPECT_TRUE(ticked("Editor") && ticked("Notes") && ticked("Palette") && ticked("Brush") && ticked("Tool Bar"));
+    EXPECT_FALSE(ticked("Console"));
 
     mouse.Click(TabOf("Palette"));
-    EXPECT_FALSE(ticked("Palette"));
-    keyboard.Hit("ctrl+5");
     EXPECT_TRUE(ticked("Palette"));
-
+    keyboard.Hit("ctrl+5");
+    EXPECT_TRUE(Find("Palette")->UI_IsShown());
+    keyboard.Hit("ctrl+5");
+    EXPECT_FALSE(ticked("Palette"));
     keyboard.Hit("ctrl+6");
     EXPECT_EQ(Find("Brush"), nullptr);
+
+    mouse.Click(TabOf("Sketch"));
+    keyboard.Hit("ctrl+m");
+    EXPECT_TRUE(ticked("Files") && ticked("Editor"));
+    keyboard.Hit("ctrl+m");
+
+    auto& minimizable = dynamic_cast<TablessWorkspaceFrame&>(*topBar()->GetFrame());
+    minimizable.SetIsMinimized(true);
+    EXPECT_TRUE(ticked("Tool Bar"));
+    minimizable.SetIsMinimized(false);
+
+    RectT<int> const bar = topBar()->UI_GetGlobalRect();
+    mouse.Drag({bar.x - 4, bar.Center().y}, {Outside().x - 60, 300});
+    ASSERT_TRUE(Find("ToolBar"));
+    EXPECT_FALSE(ticked("Tool Bar"));
+    item("Tool Bar")->trigger();
+    EXPECT_TRUE(ticked("Tool Bar"));
+    EXPECT_TRUE(topBar());
+    EXPECT_EQ(Find("ToolBar"), nullptr);
 }
 
 TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
