@@ -52,8 +52,14 @@ void StartLibrary(Options const& options)
     kivui::qt::ApplyThemeToApplication();
 }
 
-/// The front tab of a group is open, and so is every unfolded section of a stack.
+/// Open is anywhere in the arrangement: in front or behind another tab, in a folded section, in a window of its own.
 bool IsPanelOpen(ws::Workspace const& workspace, std::string const& tabType)
+{
+    return ws::WorkspaceUtils::FindFirstTabOfType(workspace, tabType) != nullptr;
+}
+
+/// The front tab of a group that no maximized group covers is in view, and so is every unfolded section of a stack.
+bool IsPanelInView(ws::Workspace const& workspace, std::string const& tabType)
 {
     bool frontmost = false;
     if (!ws::WorkspaceUtils::TabIsShown(workspace, tabType, frontmost))
@@ -65,7 +71,7 @@ bool IsPanelOpen(ws::Workspace const& workspace, std::string const& tabType)
 
 void ToggleSection(ws::Workspace& workspace, ws::TabPanel& panel)
 {
-    if (IsPanelOpen(workspace, panel.GetTabType()))
+    if (IsPanelInView(workspace, panel.GetTabType()))
         return ws::WorkspaceUtils::CloseTab(workspace, &panel);
 
     ws::TopLevelWindow& window = *panel.GetFrame()->GetTopLevelWindow();
@@ -164,7 +170,7 @@ void Application::AddPanel(QMenu& menu, QString const& text, std::unique_ptr<ws:
 
 void Application::ShowPanel(std::string const& tabType)
 {
-    if (!IsPanelOpen(*mWorkspace, tabType))
+    if (!IsPanelInView(*mWorkspace, tabType))
         TogglePanel(tabType);
 }
 

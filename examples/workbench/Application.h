@@ -51,7 +51,8 @@ public:
     QAction* AddCommand(QMenu& menu, QString const& text, std::function<void()> command,
                         QKeySequence const& shortcut = {});
 
-    /// Registers a kind of panel, with an item in the menu that opens, fronts and closes it.
+    /// Registers a kind of panel, with an item in the menu that opens, fronts and closes it. The item is ticked while
+    /// such a panel is open, also behind another tab or in a folded section.
     void AddPanel(QMenu& menu, QString const& text, std::unique_ptr<ws::TabCreator> creator,
                   QKeySequence const& shortcut = {});
 

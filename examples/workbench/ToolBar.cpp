@@ -186,6 +186,23 @@ private:
     Application& mApplication;
 };
 
+/// The Window menu's item is about the bar along the main window's top, minimized or not.
+bool IsInItsBar(ws::Workspace const& workspace)
+{
+    return workspace.GetMainTopLevelWindow()->HasStaticElement(ws::InsertionType::kTop);
+}
+
+/// Torn out into a tab, the tool bar is not in its bar, and the item takes it back there.
+void ToggleToolBar(ws::Workspace& workspace)
+{
+    if (!IsInItsBar(workspace))
+    {
+        if (ws::TabPanel* const tab = ws::WorkspaceUtils::FindFirstTabOfType(workspace, tabtype::kToolBar))
+            ws::WorkspaceUtils::CloseTab(workspace, tab);
+    }
+    ws::WorkspaceUtils::ToggleToolbarTabState(workspace, tabtype::kToolBar);
+}
+
 void AddToolsMenu(Application& application)
 {
     auto* const menu = new QMenu("&Tools", &application.GetWindow());
@@ -211,13 +228,10 @@ ToolBar::ToolBar(Application& application)
     AddToolsMenu(application);
 
     QMenu& menu = application.GetWindowMenu();
-    QAction* const toggle = application.AddCommand(
-        menu, "Tool Bar", [&workspace] { ws::WorkspaceUtils::ToggleToolbarTabState(workspace, tabtype::kToolBar); });
+    QAction* const toggle = application.AddCommand(menu, "Tool Bar", [&workspace] { ToggleToolBar(workspace); });
     toggle->setCheckable(true);
-    QObject::connect(&menu, &QMenu::aboutToShow, toggle, [toggle, &workspace] {
-        toggle->setChecked(workspace.GetMainTopLevelWindow()->HasStaticElement(ws::InsertionType::kTop) ||
-                           ws::WorkspaceUtils::FindFirstTabOfType(workspace, tabtype::kToolBar));
-    });
+    QObject::connect(&menu, &QMenu::aboutToShow, toggle,
+                     [toggle, &workspace] { toggle->setChecked(IsInItsBar(workspace)); });
 }
 
 } // namespace workbench

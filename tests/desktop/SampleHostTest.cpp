@@ -3,9 +3,14 @@
 
 #include <workbench/Application.h>
 #include <workbench/FileCommands.h>
+#include <workbench/Workspaces.h>
+#include <workbench/panels/DocumentPanels.h>
 
+#include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
+#include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
+#include <kivcore/proplist/PropList.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/qt/Bridge.h>
 
@@ -17,8 +22,26 @@ namespace test {
 
 namespace {
 
+using kivcore::proplist::PropList;
 using kivui::dialogs::UI_MessageBox;
 using testing::HasSubstr;
+
+/// What a panel saves, without what its group adds, as it is written.
+std::string StateOf(TabPanel& panel)
+{
+    PropList state;
+    panel.SaveStateData(&state);
+    state.RemoveKey(TabPanel::kFrameViewFlagsKey);
+    return state.OutputAsXMLFragment();
+}
+
+PropList ListOf(std::initializer_list<std::pair<char const*, PropList::Value>> entries)
+{
+    PropList list;
+    for (auto const& [key, value] : entries)
+        list.SetValue(key, value);
+    return list;
+}
 
 class SampleHost : public WorkbenchTest
 {
@@ -66,22 +89,106 @@ TEST_F(SampleHost, ClosedPanelsComeBackAsTheirCreatorsSay)
     EXPECT_EQ(TextIn("Notes"), "milk");
 }
 
-TEST_F(SampleHost, TheWindowMenuTicksAndClosesOpenSectionsAndUnfoldsTheOthers)
+TEST_F(SampleHost, TheWindowMenuTicksWhatIsOpenWhereverItIs)
 {
     QMenu& menu = application->GetWindowMenu();
-    auto const ticked = [&menu](QString const& text) {
+    auto const item = [&menu](QString const& text) {
         Q_EMIT menu.aboutToShow();
-        return std::ranges::any_of(menu.actions(), [&](QAction* a) { return a->text() == text && a->isChecked(); });
+        QList<QAction*> const actions = menu.actions();
+        return *std::ranges::find(actions, text, &QAction::text);
     };
-    EXPECT_TRUE(ticked("Palette") && ticked("Brush"));
+    auto const ticked = [&](QString const& text) { return item(text)->isChecked(); };
+    auto const topBar = [&] { return MainWindow().GetStaticElement(InsertionType::kTop); };
+    EXPECT_TRUE(ticked("Editor") && ticked("Notes") && ticked("Palette") && ticked("Brush") && ticked("Tool Bar"));
+    EXPECT_FALSE(ticked("Console"));
 
     mouse.Click(TabOf("Palette"));
-    EXPECT_FALSE(ticked("Palette"));
-    keyboard.Hit("ctrl+5");
     EXPECT_TRUE(ticked("Palette"));
-
+    keyboard.Hit("ctrl+5");
+    EXPECT_TRUE(Find("Palette")->UI_IsShown());
+    keyboard.Hit("ctrl+5");
+    EXPECT_FALSE(ticked("Palette"));
     keyboard.Hit("ctrl+6");
     EXPECT_EQ(Find("Brush"), nullptr);
+
+    mouse.Click(TabOf("Sketch"));
+    keyboard.Hit("ctrl+m");
+    EXPECT_TRUE(ticked("Files") && ticked("Editor"));
+    keyboard.Hit("ctrl+m");
+
+    auto& minimizable = dynamic_cast<TablessWorkspaceFrame&>(*topBar()->GetFrame());
+    minimizable.SetIsMinimized(true);
+    EXPECT_TRUE(ticked("Tool Bar"));
+    minimizable.SetIsMinimized(false);
+
+    RectT<int> const bar = topBar()->UI_GetGlobalRect();
+    mouse.Drag({bar.x - 4, bar.Center().y}, {Outside().x - 60, 300});
+    ASSERT_TRUE(Find("ToolBar"));
+    EXPECT_FALSE(ticked("Tool Bar"));
+    item("Tool Bar")->trigger();
+    EXPECT_TRUE(ticked("Tool Bar"));
+    EXPECT_TRUE(topBar());
+    EXPECT_EQ(Find("ToolBar"), nullptr);
+}
+
+TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
+{
+    using namespace workbench::tabtype;
+    Build("V([Sketch Editor Notes Files] [Palette Brush History])");
+    struct
+    {
+        char const* tabType;
+        /// What the panel saves in another state than a new one.
+        PropList changed;
+        /// A list that it cannot use.
+        PropList unusable;
+    } const cases[] = {
+        {kNotes, ListOf({{"Text", u"milk"}}), ListOf({{"Text", 5}})},
+        {kFiles, ListOf({{"Folder", preferences.path().toStdU16String()}}),
+         ListOf({{"Folder", preferences.filePath("gone").toStdU16String()}})},
+        {kEditor, ListOf({{"Wrap", false}, {"Locked", true}}), ListOf({{"Wrap", "no"}, {"Locked", 1}})},
+        {kSketch, {}, {}},
+        {kPalette, {}, {}},
+        {kBrush, {}, {}},
+        {kHistory, {}, {}},
+    };
+
+    for (auto const& [tabType, changed, unusable] : cases)
+    {
+        // Built just now, the panel is in the state of a new one.
+        TabPanel& panel = *Find(tabType);
+        std::string const fresh = StateOf(panel);
+        std::vector<PropList> others = {PropList(), unusable};
+        for (auto const& other : cases)
+        {
+            if (other.tabType != tabType)
+                others.push_back(other.changed);
+        }
+
+        for (PropList list : others)
+        {
+            PropList state = changed;
+            panel.LoadStateData(&state);
+            EXPECT_EQ(StateOf(panel), changed.OutputAsXMLFragment()) << tabType;
+            panel.LoadStateData(&list);
+            EXPECT_EQ(StateOf(panel), fresh) << tabType << " given " << list.OutputAsXMLFragment();
+        }
+    }
+}
+
+TEST_F(SampleHost, NotesStayWithTheirWorkspace)
+{
+    auto& manager = application->FindFeature<workbench::Workspaces>()->GetManager();
+    mouse.Click(TabOf("Notes"));
+    TypeInto("Notes", "milk");
+
+    for (std::u16string const other : {u"Writing", u"Review"})
+    {
+        manager.SetCurrentWorkspace(other);
+        EXPECT_EQ(TextIn("Notes"), "");
+        manager.SetCurrentWorkspace(u"Essentials");
+        EXPECT_EQ(TextIn("Notes"), "milk");
+    }
 }
 
 TEST_F(SampleHost, TheKeysGoBackToAPanelWhenTheTornOffOneIsClosed)

@@ -111,6 +111,27 @@ TEST_F(LayoutData, LivePanelsAreReusedAndTheRestAreOrphaned)
     EXPECT_FALSE(workspace->CanReanimateWindow("Z"));
 }
 
+TEST_F(LayoutData, AReusedPanelWhoseTabSavedNoStateIsHandedAnEmptyOne)
+{
+    Build("V([A B] [C]) | [D]");
+    PanelOf("C").text = "saved";
+    PropList data = Save();
+    PropList& group = At(data, kRoot + "/Splitter/Sub1/Frame");
+    group.RemoveKey("VisTabState-0");
+    group.SetValue("VisTabState-1", "<cut sho");
+    At(data, "TopLevelFrame-1/Splitter/Sub1/Frame").SetValue("VisTabState-0", "");
+    for (std::string const type : {"A", "B", "C", "D"})
+        PanelOf(type).text = "from the workspace before";
+    intrusive_ptr<TabPanel> const a = &PanelOf("A");
+
+    Restore(data);
+
+    EXPECT_EQ(&PanelOf("A"), a);
+    for (std::string const type : {"A", "B", "D"})
+        EXPECT_EQ(PanelOf(type).text, "") << type;
+    EXPECT_EQ(PanelOf("C").text, "saved");
+}
+
 TEST_F(LayoutData, RefusedDataChangesNothing)
 {
     Build("V([A] [B]) | [C]");
@@ -168,7 +189,7 @@ TEST_F(LayoutData, WildValuesAreBroughtIntoRange)
     EXPECT_EQ(Arrangement(), "V([A B C] [D]) | [E]");
     EXPECT_EQ(FrontTabBeside("A"), "C");
     EXPECT_EQ(RectOf("A").width, RectOf("D").width);
-    EXPECT_EQ(PanelOf("A").text, "live");
+    EXPECT_EQ(PanelOf("A").text, "");
     EXPECT_THAT(GroupOf("A").GetRemovedTabs(), ElementsAre(TabData{"Z", ""}));
     RectT<int> const rect = WindowOf("E").UI_GetGlobalStructureRect();
     EXPECT_EQ(rect & workspace->KIV_GetMonitorInfo()->GetMonitorRectFromRect(rect), rect);

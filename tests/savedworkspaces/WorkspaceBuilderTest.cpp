@@ -47,6 +47,23 @@ TEST_F(Builders, BuildInTheWindowsAndFromThePanelsThatExist)
               RectT<int>::FromEdges(content.x, bar.Bottom(), content.x + content.width / 4, content.Bottom()));
 }
 
+TEST_F(Builders, EveryPanelStartsAfreshAlsoOneThatIsReused)
+{
+    Build("[A] | [Hides]");
+    for (std::string const type : {"A", "Hides"})
+        PanelOf(type).text = "from the workspace before";
+    intrusive_ptr<TabPanel> const a = &PanelOf("A"), hides = &PanelOf("Hides");
+
+    WorkspaceBuilder builder(*workspace, false, /*usePropList=*/false);
+    builder.AddWindow(Group({"A", "B"}, {"Hides"}), kMainRect, {});
+    builder.BuildWorkspace();
+
+    EXPECT_EQ(&PanelOf("A"), a);
+    EXPECT_EQ(FindHiddenPanel("Hides"), hides);
+    for (TabPanel* const panel : {a.get(), hides.get(), static_cast<TabPanel*>(&PanelOf("B"))})
+        EXPECT_EQ(static_cast<TestPanel&>(*panel).text, "") << panel->GetTabType();
+}
+
 TEST_F(Builders, HiddenTabsOpenWhereTheyWereDescribedAlsoAfterASave)
 {
     auto closed =

@@ -17,6 +17,12 @@ namespace {
 constexpr unsigned kChooseFolderCommand = 1;
 constexpr char kFolderKey[] = "Folder";
 
+/// What a new panel shows, and one whose saved folder is missing or gone.
+QString GetStartFolder()
+{
+    return QDir::currentPath();
+}
+
 /// Only the names, with the application's own icons.
 class FileNames final : public QFileSystemModel
 {
@@ -45,7 +51,7 @@ FilesPanel::FilesPanel(Application& application, ws::WorkspaceFrameBase* frame)
     mTree->setUniformRowHeights(true);
     for (int column = 1; column < mModel->columnCount(); ++column)
         mTree->hideColumn(column);
-    ShowFolder(QDir::currentPath());
+    ShowFolder(GetStartFolder());
 
     QObject::connect(mTree, &QTreeView::activated, &mConnections, [this, &application](QModelIndex const& index) {
         if (!mModel->isDir(index))
@@ -75,7 +81,8 @@ void FilesPanel::DoSaveStateData(PropList* state)
 
 void FilesPanel::DoLoadStateData(PropList* state)
 {
-    ShowFolder(QString::fromStdU16String(state->GetValueOr(kFolderKey, std::u16string())));
+    QString const folder = QString::fromStdU16String(state->GetValueOr(kFolderKey, std::u16string()));
+    ShowFolder(QFileInfo(folder).isDir() ? folder : GetStartFolder());
 }
 
 void FilesPanel::ShowFolder(QString const& path)

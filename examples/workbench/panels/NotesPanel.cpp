@@ -26,8 +26,7 @@ void NotesPanel::DoSaveStateData(PropList* state)
 
 void NotesPanel::DoLoadStateData(PropList* state)
 {
-    if (auto const* const text = state->Find<std::u16string>(kTextKey))
-        mEdit->setPlainText(QString::fromStdU16String(*text));
+    mEdit->setPlainText(QString::fromStdU16String(state->GetValueOr(kTextKey, std::u16string())));
 }
 
 } // namespace workbench

@@ -44,6 +44,7 @@ void FrameBuilder::BuildVisibleTabs(WorkspaceFrame& group, TabPanelPool& pool) c
     {
         if (intrusive_ptr<TabPanel> const panel = TakeOrCreateTabPanel(*group.GetWorkspace(), &group, type, pool))
         {
+            LoadSavedState(*panel, /*xml=*/{});
             MakeRegularTab(*panel);
             group.AddTab(panel, /*focus=*/true);
         }
@@ -58,7 +59,10 @@ void FrameBuilder::BuildHiddenTabs(WorkspaceFrame& group, TabPanelPool& pool)
         intrusive_ptr<TabPanel> const panel =
             workspace.TabTypeHidesWhenClosed(type) ? TakeOrCreateTabPanel(workspace, &group, type, pool) : nullptr;
         if (panel)
+        {
             AddHiddenTab(group, panel);
+            LoadSavedState(*panel, /*xml=*/{});
+        }
         else
         {
             group.AddRemovedTabData(type, {});

@@ -38,7 +38,8 @@ public:
     virtual void Build(Workspace* workspace, TopLevelWindow* window, BuildContext const& context) = 0;
 };
 
-/// Describes a panel group by its tab types. Types that yield no panel are left out.
+/// Describes a panel group by its tab types. Types that yield no panel are left out. A description holds no saved
+/// state, so each panel placed is handed an empty list, also one that the arrangement before had.
 class KIVWORKSPACE_API FrameBuilder : public BuilderBase
 {
 public:

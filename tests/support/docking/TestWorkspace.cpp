@@ -57,7 +57,7 @@ void TestPanel::DoSaveStateData(PropList* list)
 
 void TestPanel::DoLoadStateData(PropList* list)
 {
-    list->GetValue(kTextKey, text);
+    text = list->GetValueOr(kTextKey, std::string());
 }
 
 intrusive_ptr<TabPanel> TestCreator::CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const

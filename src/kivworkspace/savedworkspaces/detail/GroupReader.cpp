@@ -42,9 +42,7 @@ void RestoreVisibleTabs(WorkspaceFrame& group, PropList const& list, TabPanelPoo
         if (!panel)
             continue;
 
-        auto const* const xml = list.Find<std::string>(format::IndexedKey(format::kStatePrefix, i));
-        if (auto state = xml ? format::ReadFragment(*xml) : std::nullopt)
-            panel->LoadStateData(&*state);
+        LoadSavedState(*panel, list.GetValueOr(format::IndexedKey(format::kStatePrefix, i), std::string()));
         MakeRegularTab(*panel);
         group.AddTab(panel, /*focus=*/false);
     }
@@ -83,8 +81,7 @@ void RestoreClosedTabs(WorkspaceFrame& group, Tabs const& tabs, TabPanelPool& po
         else if (intrusive_ptr<TabPanel> const panel = TakeOrCreateTabPanel(workspace, &group, tab.tabType, pool))
         {
             AddHiddenTab(group, panel);
-            PropList state = format::ReadFragment(tab.state).value_or(PropList());
-            panel->LoadStateData(&state);
+            LoadSavedState(*panel, tab.state);
         }
     }
 }

@@ -116,6 +116,12 @@ void MakeRegularTab(TabPanel& panel)
         element->ConvertToRegularTab();
 }
 
+void LoadSavedState(TabPanel& panel, std::string const& xml)
+{
+    PropList state = format::ReadFragment(xml).value_or(PropList());
+    panel.LoadStateData(&state);
+}
+
 void AddHiddenTab(WorkspaceFrame& group, intrusive_ptr<TabPanel> const& panel)
 {
     panel->UI_Show(false);

@@ -65,6 +65,9 @@ intrusive_ptr<WorkspaceFrame> CreatePlainGroup(TopLevelWindow& window);
 
 /// A pooled panel may come from a border bar.
 void MakeRegularTab(TabPanel& panel);
+/// Hands a panel the state saved for its tab, as an XML fragment. A pooled panel still holds the state of the
+/// arrangement before, so a tab that saved none, or none that can be read, gets an empty list and starts afresh.
+void LoadSavedState(TabPanel& panel, std::string const& xml);
 void AddHiddenTab(WorkspaceFrame& group, intrusive_ptr<TabPanel> const& panel);
 
 void PlaceGroup(intrusive_ptr<WorkspaceFrame> const& group, BuildContext const& place);
