@@ -242,18 +242,39 @@ TEST_F(Stream, TheProbeFollowsThreeRedirectsWithoutTheCallersHeaders)
 TEST_F(Stream, AWrongChunkEndsTheDownloadAndWhatIsStillQueued)
 {
     file += "nopqrstuvwxyz";
-    std::pair<kivnet::ResponsePtr, char const*> const cases[] = {
-        {MakeResponse(206, ""), "body.empty()"},
-        {MakeResponse(206, "abc"), "inBodySize != inSize"},
-        {MakeResponse(206, "abcd", {{"ETAG", "1"}, {"ETAG", "2"}}), "changed"},
-        {MakeResponse(206, "abcd", {{"CONTENT-RANGE", "bytes 0-3/99"}}), "changed"},
-        {MakeResponse(206, "efgh", {{"CONTENT-RANGE", "bytes 4-7/26"}}), "another range"},
-        {MakeResponse(200, "abcd"), "another range"}};
-    for (auto const& [response, reason] : cases)
+    auto const partial = [](std::string body, std::string contentRange) {
+        return MakeResponse(206, std::move(body), {{"CONTENT-RANGE", std::move(contentRange)}});
+    };
+    struct Case
     {
+        kivnet::ResponsePtr response;
+        char const* reason;
+        std::size_t chunk = 0;
+    };
+    Case const cases[] = {{MakeResponse(206, ""), "body.empty()"},
+                          {MakeResponse(206, "abc"), "inBodySize != inSize"},
+                          {MakeResponse(206, "abcd", {{"ETAG", "1"}, {"ETAG", "2"}}), "changed"},
+                          {partial("abcd", "bytes 0-3/99"), "changed"},
+                          {partial("efgh", "bytes 4-7/26"), "another range"},
+                          {partial("abcd", "bytes 0-1/26"), "another range"},
+                          {MakeResponse(200, "abcd"), "another range"},
+                          {MakeResponse(200, "efgh", {{"CONTENT-RANGE", "bytes 4-7/26"}}), "another range", 1},
+                          {MakeResponse(206, "efgh"), "did not say which range", 1},
+                          {MakeResponse(206, "abcd"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/26x"), "did not say which range", 1},
+                          {partial("efgh", "bytes=4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "lines 4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "bytes +4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/7"), "did not say which range", 1},
+                          {partial("efgh", "bytes 7-4/26"), "did not say which range", 1}};
+    for (auto const& [response, reason, chunk] : cases)
+    {
+        SCOPED_TRACE(reason + (" " + GetHeader(response->headers, "CONTENT-RANGE")));
         auto const stream = Start();
         Serve();
-        Answer(response);
+        Answer(response, chunk);
         ExpectFailure(stream, reason);
 
         Serve();
@@ -261,6 +282,16 @@ TEST_F(Stream, AWrongChunkEndsTheDownloadAndWhatIsStillQueued)
         EXPECT_THAT(OpenRanges(), IsEmpty());
         EXPECT_EQ(stream->Progress(), 0);
     }
+}
+
+TEST_F(Stream, APartialAnswerNeedNotKnowTheTotalNorSpellItsUnitInSmallLetters)
+{
+    auto const stream = Start();
+    Serve();
+    Answer(MakeResponse(206, "abcd", {{"CONTENT-RANGE", "bytes 0-3/*"}}));
+    Answer(MakeResponse(206, "efgh", {{"CONTENT-RANGE", " Bytes 4-7/13 "}}));
+    ServeAll();
+    ExpectSuccess(stream, file);
 }
 
 TEST_F(Stream, EveryFailingFileStepIsReported)
