@@ -55,6 +55,7 @@ struct ManualNetwork : kivnet::http::RequestProcessor
 
     void CancelRequest(Guid const& id) override
     {
+        cancelled.push_back(id);
         auto const request = std::ranges::find(open, id, &Request::id);
         if (request == open.end() || !cancelsInTime)
             return;
@@ -71,6 +72,7 @@ struct ManualNetwork : kivnet::http::RequestProcessor
     }
 
     std::deque<Request> open;
+    std::vector<Guid> cancelled;
     bool accepts = true;
     bool cancelsInTime = true;
 };
@@ -379,6 +381,21 @@ TEST_F(Stream, CancelWorksAtEveryStage)
         EXPECT_EQ(completions, 1);
     }
     EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Canceled");
+}
+
+TEST_F(Stream, ACancelTellsTheNetworkOnceOfEachChunkAlsoOfOneThatAwaitsItsTurn)
+{
+    file = "abcdefghijkl";
+    auto const stream = Start();
+    Serve();
+    ASSERT_THAT(OpenRanges(), ElementsAre("0-3", "4-7"));
+    Guid const underWay[] = {network->open.at(0).id, network->open.at(1).id};
+
+    stream->CancelDownload();
+    EXPECT_THAT(network->cancelled, testing::IsSupersetOf(underWay));
+    EXPECT_EQ(network->cancelled.size(), 3);
+    EXPECT_EQ(std::set(network->cancelled.begin(), network->cancelled.end()).size(), 3);
+    ExpectFailure(stream, "cancel");
 }
 
 TEST_F(Stream, ACancelThatComesTooLateForTheLastChunkStillIsNoSuccess)
