@@ -203,7 +203,22 @@ TEST_F(Stream, AServerInTroubleIsTriedSixTimesAtGrowingIntervals)
     }
     Answer(MakeResponse(503, "still busy"));
     ExpectFailure(stream, "still busy", 503);
-    EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Failed: still busy");
+    EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Failed: 503 Service Unavailable");
+}
+
+TEST_F(Stream, TheUserIsToldWhyADownloadFailedInWordsAndNotInMarkup)
+{
+    std::pair<kivnet::ResponsePtr, std::u16string> const cases[] = {
+        {MakeResponse(404, ""), u"Failed: 404 Not Found"},
+        {MakeResponse(403, "<html><title>403 Forbidden</title></html>"), u"Failed: 403 Forbidden"},
+        {MakeResponse(470, "?"), u"Failed: status 470"},
+        {MakeResponse(kivnet::kStatusUntrusted, "SSL certificate problem"), u"Failed: SSL certificate problem"}};
+    for (auto const& [response, message] : cases)
+    {
+        Start();
+        Answer(response);
+        EXPECT_EQ(Item()->GetSnapshot().statusMessage, message);
+    }
 }
 
 TEST_F(Stream, AProbeWithoutAUsableAnswerFails)
@@ -509,6 +524,30 @@ TEST_F(Stream, TracesFollowTheVolumeAndKeepSecrets)
     EXPECT_THAT(traced, HasSubstr(", mUrl : http://me:***@host/file, mOutput : "));
     EXPECT_THAT(traced, HasSubstr("<5> HandleGetAssetSize, status_code: 302"));
     EXPECT_THAT(traced, testing::Not(HasSubstr("secret")));
+}
+
+TEST_F(Stream, APauseOrACancelIsTracedAsProgressAndNotAsAnError)
+{
+    std::string traced;
+    kivcore::debug::TraceListener const listener([&](std::string_view text) { traced += text; });
+    auto const stopBoth = [&] {
+        auto const paused = Start();
+        Serve();
+        paused->PauseDownload();
+        auto const cancelled = Start();
+        Serve();
+        cancelled->CancelDownload();
+        executor->Advance();
+    };
+
+    stopBoth();
+    EXPECT_EQ(traced, "");
+
+    kivcore::debug::SetTraceVolume("DownloadManager", kivcore::debug::kTraceProgress);
+    stopBoth();
+    kivcore::debug::SetTraceVolume("DownloadManager", kivcore::debug::kTraceErrors);
+    EXPECT_THAT(traced, testing::ContainsRegex("<5> HandleGetRangePayload\\[0/4\\], status_code: -1"));
+    EXPECT_THAT(traced, testing::Not(HasSubstr("<1>")));
 }
 
 TEST(StreamState, ItsTextReadsBackWithOffsetsBeyondADouble)
