@@ -35,6 +35,27 @@ TEST_F(DownloadExample, FetchesAFileOrSaysWhyNot)
     EXPECT_TRUE(folder.Read("out") == file);
 }
 
+TEST_F(DownloadExample, AServerThatDoesNotSayWhichPartItSentLeavesTheOldFile)
+{
+    using Answer = ScriptedServer::Answer;
+    std::string const file = RandomBytes(12'000'000);
+    ScriptedServer server([&](ScriptedServer::Request const& request) {
+        Answer answer = ScriptedServer::ServeRange(request, file);
+        if (request.Header("RANGE") != "bytes=0-0")
+        {
+            answer.headers.erase("Content-Range");
+            answer.body = file.substr(0, answer.body.size());
+        }
+        return answer;
+    });
+    folder.Write("out", "old");
+
+    EXPECT_EQ(Run(server.URL()).Wait(), 1);
+    EXPECT_EQ(logs.Read("log"), "download: the server did not say which range it sent\n");
+    EXPECT_TRUE(folder.Read("out") == "old");
+    EXPECT_THAT(folder.Names(), testing::ElementsAre("out"));
+}
+
 TEST_F(DownloadExample, CtrlCCancelsAndLeavesNothing)
 {
     using Answer = ScriptedServer::Answer;

@@ -55,6 +55,7 @@ struct ManualNetwork : kivnet::http::RequestProcessor
 
     void CancelRequest(Guid const& id) override
     {
+        cancelled.push_back(id);
         auto const request = std::ranges::find(open, id, &Request::id);
         if (request == open.end() || !cancelsInTime)
             return;
@@ -71,6 +72,7 @@ struct ManualNetwork : kivnet::http::RequestProcessor
     }
 
     std::deque<Request> open;
+    std::vector<Guid> cancelled;
     bool accepts = true;
     bool cancelsInTime = true;
 };
@@ -201,7 +203,22 @@ TEST_F(Stream, AServerInTroubleIsTriedSixTimesAtGrowingIntervals)
     }
     Answer(MakeResponse(503, "still busy"));
     ExpectFailure(stream, "still busy", 503);
-    EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Failed: still busy");
+    EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Failed: 503 Service Unavailable");
+}
+
+TEST_F(Stream, TheUserIsToldWhyADownloadFailedInWordsAndNotInMarkup)
+{
+    std::pair<kivnet::ResponsePtr, std::u16string> const cases[] = {
+        {MakeResponse(404, ""), u"Failed: 404 Not Found"},
+        {MakeResponse(403, "<html><title>403 Forbidden</title></html>"), u"Failed: 403 Forbidden"},
+        {MakeResponse(470, "?"), u"Failed: status 470"},
+        {MakeResponse(kivnet::kStatusUntrusted, "SSL certificate problem"), u"Failed: SSL certificate problem"}};
+    for (auto const& [response, message] : cases)
+    {
+        Start();
+        Answer(response);
+        EXPECT_EQ(Item()->GetSnapshot().statusMessage, message);
+    }
 }
 
 TEST_F(Stream, AProbeWithoutAUsableAnswerFails)
@@ -242,18 +259,39 @@ TEST_F(Stream, TheProbeFollowsThreeRedirectsWithoutTheCallersHeaders)
 TEST_F(Stream, AWrongChunkEndsTheDownloadAndWhatIsStillQueued)
 {
     file += "nopqrstuvwxyz";
-    std::pair<kivnet::ResponsePtr, char const*> const cases[] = {
-        {MakeResponse(206, ""), "body.empty()"},
-        {MakeResponse(206, "abc"), "inBodySize != inSize"},
-        {MakeResponse(206, "abcd", {{"ETAG", "1"}, {"ETAG", "2"}}), "changed"},
-        {MakeResponse(206, "abcd", {{"CONTENT-RANGE", "bytes 0-3/99"}}), "changed"},
-        {MakeResponse(206, "efgh", {{"CONTENT-RANGE", "bytes 4-7/26"}}), "another range"},
-        {MakeResponse(200, "abcd"), "another range"}};
-    for (auto const& [response, reason] : cases)
+    auto const partial = [](std::string body, std::string contentRange) {
+        return MakeResponse(206, std::move(body), {{"CONTENT-RANGE", std::move(contentRange)}});
+    };
+    struct Case
     {
+        kivnet::ResponsePtr response;
+        char const* reason;
+        std::size_t chunk = 0;
+    };
+    Case const cases[] = {{MakeResponse(206, ""), "body.empty()"},
+                          {MakeResponse(206, "abc"), "inBodySize != inSize"},
+                          {MakeResponse(206, "abcd", {{"ETAG", "1"}, {"ETAG", "2"}}), "changed"},
+                          {partial("abcd", "bytes 0-3/99"), "changed"},
+                          {partial("efgh", "bytes 4-7/26"), "another range"},
+                          {partial("abcd", "bytes 0-1/26"), "another range"},
+                          {MakeResponse(200, "abcd"), "another range"},
+                          {MakeResponse(200, "efgh", {{"CONTENT-RANGE", "bytes 4-7/26"}}), "another range", 1},
+                          {MakeResponse(206, "efgh"), "did not say which range", 1},
+                          {MakeResponse(206, "abcd"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/26x"), "did not say which range", 1},
+                          {partial("efgh", "bytes=4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "lines 4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "bytes +4-7/26"), "did not say which range", 1},
+                          {partial("efgh", "bytes 4-7/7"), "did not say which range", 1},
+                          {partial("efgh", "bytes 7-4/26"), "did not say which range", 1}};
+    for (auto const& [response, reason, chunk] : cases)
+    {
+        SCOPED_TRACE(reason + (" " + GetHeader(response->headers, "CONTENT-RANGE")));
         auto const stream = Start();
         Serve();
-        Answer(response);
+        Answer(response, chunk);
         ExpectFailure(stream, reason);
 
         Serve();
@@ -261,6 +299,16 @@ TEST_F(Stream, AWrongChunkEndsTheDownloadAndWhatIsStillQueued)
         EXPECT_THAT(OpenRanges(), IsEmpty());
         EXPECT_EQ(stream->Progress(), 0);
     }
+}
+
+TEST_F(Stream, APartialAnswerNeedNotKnowTheTotalNorSpellItsUnitInSmallLetters)
+{
+    auto const stream = Start();
+    Serve();
+    Answer(MakeResponse(206, "abcd", {{"CONTENT-RANGE", "bytes 0-3/*"}}));
+    Answer(MakeResponse(206, "efgh", {{"CONTENT-RANGE", " Bytes 4-7/13 "}}));
+    ServeAll();
+    ExpectSuccess(stream, file);
 }
 
 TEST_F(Stream, EveryFailingFileStepIsReported)
@@ -348,6 +396,21 @@ TEST_F(Stream, CancelWorksAtEveryStage)
         EXPECT_EQ(completions, 1);
     }
     EXPECT_EQ(Item()->GetSnapshot().statusMessage, u"Canceled");
+}
+
+TEST_F(Stream, ACancelTellsTheNetworkOnceOfEachChunkAlsoOfOneThatAwaitsItsTurn)
+{
+    file = "abcdefghijkl";
+    auto const stream = Start();
+    Serve();
+    ASSERT_THAT(OpenRanges(), ElementsAre("0-3", "4-7"));
+    Guid const underWay[] = {network->open.at(0).id, network->open.at(1).id};
+
+    stream->CancelDownload();
+    EXPECT_THAT(network->cancelled, testing::IsSupersetOf(underWay));
+    EXPECT_EQ(network->cancelled.size(), 3);
+    EXPECT_EQ(std::set(network->cancelled.begin(), network->cancelled.end()).size(), 3);
+    ExpectFailure(stream, "cancel");
 }
 
 TEST_F(Stream, ACancelThatComesTooLateForTheLastChunkStillIsNoSuccess)
@@ -461,6 +524,30 @@ TEST_F(Stream, TracesFollowTheVolumeAndKeepSecrets)
     EXPECT_THAT(traced, HasSubstr(", mUrl : http://me:***@host/file, mOutput : "));
     EXPECT_THAT(traced, HasSubstr("<5> HandleGetAssetSize, status_code: 302"));
     EXPECT_THAT(traced, testing::Not(HasSubstr("secret")));
+}
+
+TEST_F(Stream, APauseOrACancelIsTracedAsProgressAndNotAsAnError)
+{
+    std::string traced;
+    kivcore::debug::TraceListener const listener([&](std::string_view text) { traced += text; });
+    auto const stopBoth = [&] {
+        auto const paused = Start();
+        Serve();
+        paused->PauseDownload();
+        auto const cancelled = Start();
+        Serve();
+        cancelled->CancelDownload();
+        executor->Advance();
+    };
+
+    stopBoth();
+    EXPECT_EQ(traced, "");
+
+    kivcore::debug::SetTraceVolume("DownloadManager", kivcore::debug::kTraceProgress);
+    stopBoth();
+    kivcore::debug::SetTraceVolume("DownloadManager", kivcore::debug::kTraceErrors);
+    EXPECT_THAT(traced, testing::ContainsRegex("<5> HandleGetRangePayload\\[0/4\\], status_code: -1"));
+    EXPECT_THAT(traced, testing::Not(HasSubstr("<1>")));
 }
 
 TEST(StreamState, ItsTextReadsBackWithOffsetsBeyondADouble)

@@ -5,14 +5,16 @@
 #include <kivcore/utility/Strings.h>
 #include <kivnet/URL.h>
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace kivworkspace::http {
 namespace {
 
+using kivcore::utility::AsciiToUpper;
 using kivcore::utility::Guid;
 using kivcore::utility::ImmutableString;
-using kivcore::utility::StringToNumber;
 using kivcore::utility::Trim;
 using kivnet::ResponsePtr;
 using twisted::defer_ptr;
@@ -52,14 +54,44 @@ std::uint64_t ParseTotal(std::string_view contentRange)
     return hasOneSlash ? ParseSize(contentRange.substr(slash + 1)) : 0;
 }
 
-bool NamesRange(std::string_view contentRange, ByteRange range)
+/// What a partial answer says that it holds: "bytes 4-7/13", or "bytes 4-7/*" when the server does not know the total.
+struct ContentRange
 {
-    std::size_t const start = contentRange.find_first_of(" =");
-    std::size_t const dash = contentRange.find('-', start);
-    std::size_t const slash = contentRange.find('/', dash);
-    return slash != contentRange.npos &&
-           StringToNumber<std::uint64_t>(contentRange.substr(start + 1, dash - start - 1)) == range.first &&
-           StringToNumber<std::uint64_t>(contentRange.substr(dash + 1, slash - dash - 1)) == range.last;
+    ByteRange range;
+    std::optional<std::uint64_t> total;
+};
+
+/// The whole text is a number, with no sign or blank in it.
+std::optional<std::uint64_t> ParseDigits(std::string_view text)
+{
+    std::uint64_t number = 0;
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<ContentRange> ParseContentRange(std::string_view text)
+{
+    constexpr std::string_view kUnit = "BYTES ";
+    text = Trim(text);
+    if (AsciiToUpper(text.substr(0, kUnit.size())) != kUnit)
+        return std::nullopt;
+    text.remove_prefix(kUnit.size());
+
+    std::size_t const dash = text.find('-');
+    std::size_t const slash = text.find('/');
+    if (dash == text.npos || slash == text.npos || dash > slash)
+        return std::nullopt;
+    auto const first = ParseDigits(text.substr(0, dash));
+    auto const last = ParseDigits(text.substr(dash + 1, slash - dash - 1));
+    std::string_view const totalText = text.substr(slash + 1);
+    std::optional<std::uint64_t> total;
+    if (totalText != "*" && !(total = ParseDigits(totalText)))
+        return std::nullopt;
+    if (!first || !last || *first > *last || (total && *last >= *total))
+        return std::nullopt;
+    return ContentRange{{*first, *last}, total};
 }
 
 /// Traces the answer and fires the deferred with what `read` makes of it, unless that is null.
@@ -179,15 +211,24 @@ twisted::failure_ptr CheckChunk(kivnet::Response const& response, ByteRange rang
         return message_failure::create("inBodySize != inSize");
 
     std::string const eTag = GetHeader(response.headers, kivnet::kHEADER_ETAG);
-    std::string const contentRange = GetHeader(response.headers, kHeaderContentRange);
-    std::uint64_t const total = ParseTotal(contentRange);
-    if ((!eTag.empty() && !asset.eTag.empty() && eTag != asset.eTag) || (total != 0 && total != asset.size))
+    if (!eTag.empty() && !asset.eTag.empty() && eTag != asset.eTag)
         return message_failure::create("the file changed during the download");
 
-    // An answer that names no range is the whole file, unless its status says that it is the part asked for.
-    bool const isRange = contentRange.empty() ? response.status == kStatusPartialContent || range.Length() == asset.size
-                                              : NamesRange(contentRange, range);
-    return isRange ? nullptr : message_failure::create("the server sent another range than was asked for");
+    // Any other success is the whole file, whatever its headers say.
+    if (response.status != kStatusPartialContent)
+    {
+        bool const isWholeFile = range.first == 0 && range.Length() == asset.size;
+        return isWholeFile ? nullptr : message_failure::create("the server sent another range than was asked for");
+    }
+
+    auto const contentRange = ParseContentRange(GetHeader(response.headers, kHeaderContentRange));
+    if (!contentRange)
+        return message_failure::create("the server did not say which range it sent");
+    if (contentRange->total && *contentRange->total != asset.size)
+        return message_failure::create("the file changed during the download");
+    if (contentRange->range.first != range.first || contentRange->range.last != range.last)
+        return message_failure::create("the server sent another range than was asked for");
+    return nullptr;
 }
 
 std::uint64_t ParseAssetSize(kivnet::Response const& response)

@@ -39,7 +39,10 @@ void TraceResponse(std::string_view label, kivcore::utility::Guid const& id, kiv
         return std::string(label) + ", status_code: " + std::to_string(response.status) +
                ", requestUID: " + id.ToString() + FormatHeaders(response.headers);
     };
-    if (kivnet::IsSuccess(response.status) || kivnet::IsRedirect(response.status))
+    // The answer to a request that the download withdrew, when it was paused or cancelled, is no error.
+    bool const isNormalCourse = kivnet::IsSuccess(response.status) || kivnet::IsRedirect(response.status) ||
+                                response.status == kivnet::kStatusCanceled;
+    if (isNormalCourse)
         TraceDownload<kTraceProgress>(message);
     else
         TraceDownload<kTraceErrors>(message);

@@ -38,7 +38,7 @@ void TraceDownload(BuildMessage const& buildMessage)
 /// ", NAME=value" for each header, without the secrets among them.
 std::string FormatHeaders(kivnet::Headers const& headers);
 
-/// Successes and redirects are traced as progress, all else as errors.
+/// Successes, redirects and the answers to cancelled requests are traced as progress, all else as errors.
 void TraceResponse(std::string_view label, kivcore::utility::Guid const& id, kivnet::Response const& response);
 
 } // namespace kivworkspace::http

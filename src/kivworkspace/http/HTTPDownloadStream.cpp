@@ -178,28 +178,31 @@ void HTTPDownloadStream::Restore(HTTPDownloadStreamState state)
 // The waiting chunks go first: each request that is cancelled frees a token for one of them.
 void HTTPDownloadStream::StopRequests()
 {
-    WithdrawChunks();
+    std::vector<kivcore::utility::Guid> const withdrawn = WithdrawChunks();
 
     std::unique_lock lock(mMutex);
     RequestChannelPtr const channel = mChannel;
     lock.unlock();
     if (channel)
-        channel->Cancel();
+        channel->Cancel(withdrawn);
 }
 
-void HTTPDownloadStream::WithdrawChunks()
+std::vector<kivcore::utility::Guid> HTTPDownloadStream::WithdrawChunks()
 {
     std::unique_lock lock(mMutex);
     std::vector<HTTPDownloadChunk> const chunks = std::exchange(mState.mChunks, {});
     lock.unlock();
 
+    std::vector<kivcore::utility::Guid> withdrawn;
     for (HTTPDownloadChunk const& chunk : chunks)
     {
         if (!chunk.mRequest)
             continue;
         chunk.mRequest->cancel();
+        withdrawn.push_back(chunk.mID);
         TraceDownload<kTraceProgress>([&] { return "TryToCancelRequest: " + chunk.mID.ToString(); });
     }
+    return withdrawn;
 }
 
 bool HTTPDownloadStream::Succeeded() const

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kivcore::filesupport {
 class OPlatformByteStream;
@@ -112,7 +113,9 @@ private:
                                           unsigned firstIndex);
     boost::shared_ptr<twisted::defer> RequestChunk(twisted::DeferredSemaphore& throttle, unsigned index);
     void StopRequests();
-    void WithdrawChunks();
+
+    /// Cancels the chunks that wait for their turn or their answer. Returns the ids of their requests.
+    std::vector<kivcore::utility::Guid> WithdrawChunks();
     HTTPDownloadManagerPtr LockManager() const;
 
     // These need the mutex held.

@@ -12,6 +12,8 @@
 #include <kivcore/config/Localizer.h>
 #include <kivcore/filesupport/OPlatformByteStream.h>
 
+#include <boost/beast/http/status.hpp>
+
 #include <limits>
 #include <stdexcept>
 
@@ -21,6 +23,7 @@ namespace {
 using kivcore::config::WideLocalizedString;
 using kivcore::utility::NumberToMemoryString;
 using kivcore::utility::UTF16to8;
+using kivcore::utility::UTF8to16;
 using twisted::result_ptr;
 
 /// How many chunks are queued at the throttle at once. Each takes memory there, and a file can have millions.
@@ -49,6 +52,20 @@ void Require(bool condition, char const* failureMessage)
 std::uint64_t CountChunks(std::uint64_t size, unsigned chunkSize)
 {
     return (size + chunkSize - 1) / chunkSize;
+}
+
+/// A server's answer is told by its status, "404 Not Found": the page that comes with it is markup, or nothing.
+std::u16string DescribeForUser(kivnet::Response const& failure)
+{
+    namespace beast = boost::beast::http;
+    if (failure.status <= 0)
+        return UTF8to16(failure.GetPayload());
+
+    std::string const code = std::to_string(failure.status);
+    beast::status const status = beast::int_to_status(static_cast<unsigned>(failure.status));
+    if (status == beast::status::unknown)
+        return WideLocalizedString("$$$/HTTPDownloadStream/HTTPStatus=status @0", {UTF8to16(code)});
+    return UTF8to16(code + " " + std::string(beast::obsolete_reason(status)));
 }
 
 } // namespace
@@ -252,7 +269,7 @@ result_ptr HTTPDownloadStream::OnFinishedDownload(result_ptr const& outcome)
             mProgressItem->SetProgressState(
                 ProgressItem::ProgressState::kCanceled,
                 WideLocalizedString("$$$/HTTPDownloadStream/FileTransferJobFailed=Failed: @0",
-                                    {kivcore::utility::UTF8to16(mFailure->GetPayload())}));
+                                    {DescribeForUser(*mFailure)}));
         }
     }
     lock.unlock();

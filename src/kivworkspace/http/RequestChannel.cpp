@@ -3,6 +3,8 @@
 #include <kivworkspace/http/DownloadRequests.h>
 #include <kivworkspace/http/DownloadTrace.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kivworkspace::http {
@@ -66,16 +68,18 @@ void RequestChannel::Close()
         Deliver(request, kivnet::MakeCanceledResponse());
 }
 
-void RequestChannel::Cancel()
+void RequestChannel::Cancel(std::vector<Guid> const& withdrawn)
 {
     Close();
 
+    std::vector<Guid> ids = withdrawn;
     std::unique_lock lock(mMutex);
     mCanceled = true;
-    auto const underWay = mUnderWay;
+    std::ranges::copy_if(mUnderWay, std::back_inserter(ids),
+                         [&](Guid const& id) { return std::ranges::find(withdrawn, id) == withdrawn.end(); });
     lock.unlock();
 
-    for (Guid const& id : underWay)
+    for (Guid const& id : ids)
         mProcessor->CancelRequest(id);
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace kivworkspace::http {
 
@@ -35,8 +36,9 @@ public:
     /// Nothing more goes out: new requests, and those that wait for another try, are answered as cancelled.
     void Close();
 
-    /// `Close`, and has the processor cancel the requests that are under way.
-    void Cancel();
+    /// `Close`, and has the processor cancel, each once, the requests that are under way and those of `withdrawn`: a
+    /// request that was withdrawn before its turn came is cancelled by its id all the same.
+    void Cancel(std::vector<kivcore::utility::Guid> const& withdrawn = {});
 
 private:
     void OnGetResponse(Request const& request, unsigned attempt, kivnet::ResponsePtr const& response);
