@@ -190,6 +190,20 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
     painter.restore();
 }
 
+/// Qt asks this of a combo box's popup rows too, but with the whole popup as the size of the contents: a row is
+/// measured from what it shows.
+QSize GetMenuItemSize(QStyleOptionMenuItem const& item)
+{
+    if (item.menuItemType == QStyleOptionMenuItem::Separator)
+        return {0, Scaled(kMenuSeparatorHeight)};
+
+    constexpr int kFlags = Qt::TextSingleLine | Qt::TextHideMnemonic;
+    QString const label = item.text.section(u'\t', 0, 0);
+    int const width = item.fontMetrics.boundingRect({}, kFlags, label).width();
+    return {width + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
+            std::max(item.fontMetrics.height(), Scaled(kControlHeight))};
+}
+
 void DrawMenuBarItem(QPainter& painter, QStyleOptionMenuItem const& item)
 {
     {
@@ -498,10 +512,7 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
     switch (type)
     {
     case CT_MenuItem:
-        if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {contents.width(), Scaled(kMenuSeparatorHeight)};
-        return {contents.width() + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
-                std::max(contents.height(), Scaled(kControlHeight))};
+        return item ? GetMenuItemSize(*item) : size;
     case CT_MenuBarItem:
         return {contents.width() + Scaled(2 * kMenuBarPadding), std::max(contents.height(), Scaled(kMenuBarHeight))};
     case CT_ItemViewItem:
