@@ -2,8 +2,11 @@
 #include "support/UITest.h"
 
 #include <kivui/skins/core/SkinManager.h>
+#include <kivui/skins/core/Utilities.h>
 #include <kivui/themes/Theme.h>
 #include <kivui/themes/qt/QtTheme.h>
+
+#include <quelm/qt/PainterQuelm.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -365,6 +368,26 @@ int CountInk(QImage const& picture, QRect const& area)
     return ink;
 }
 
+int StrongestContrast(QImage const& picture, QRect const& area)
+{
+    std::map<int, int> const contrasts = ContrastsIn(picture, area);
+    return contrasts.empty() ? 0 : contrasts.rbegin()->first;
+}
+
+int CountColor(QImage const& picture, QRect const& area, QColor const& color)
+{
+    constexpr int kTolerance = 8;
+    int found = 0;
+    for (auto const& [rgb, count] : ColorsIn(picture, area))
+    {
+        bool const near = std::abs(qRed(rgb) - color.red()) <= kTolerance &&
+                          std::abs(qGreen(rgb) - color.green()) <= kTolerance &&
+                          std::abs(qBlue(rgb) - color.blue()) <= kTolerance;
+        found += near ? count : 0;
+    }
+    return found;
+}
+
 std::string Describe(Row const& row)
 {
     QRect const rect = row.bounds.isNull() ? row.text : row.bounds;
@@ -390,6 +413,12 @@ protected:
 
 class ThemedWidgets : public Themed, public testing::WithParamInterface<Case>
 {};
+
+class ThemedControl : public Themed
+{
+protected:
+    Stage stage;
+};
 
 TEST_P(ThemedWidgets, RowsAndPopupsHaveAControlsSizeAndShowTheirText)
 {
@@ -449,6 +478,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"FileLookIn", [](Stage& stage) { return OpenFileDialogCombo(stage, "lookInCombo"); }},
                     Case{"FileTypes", [](Stage& stage) { return OpenFileDialogCombo(stage, "fileTypeCombo"); }}),
     NameOf);
+
+TEST_F(ThemedControl, APartlyCheckedBoxIsMarkedLikeACheckedOne)
+{
+    auto* const box = stage.Add<QCheckBox>("Part of the files");
+    box->setTristate(true);
+    stage.Show();
+    QRect const mark(0, 0, box->height(), box->height());
+    QColor const accent = quelm::qt::ToQColor(utilities::GetRoleColor(ColorRole::kAccent));
+
+    std::map<Qt::CheckState, QImage> pictures;
+    for (Qt::CheckState const state : {Qt::Checked, Qt::PartiallyChecked})
+    {
+        box->setCheckState(state);
+        pictures[state] = box->grab().toImage().copy(mark);
+        EXPECT_GE(CountColor(pictures[state], mark, accent), mark.width()) << state;
+    }
+    EXPECT_NE(pictures[Qt::Checked], pictures[Qt::PartiallyChecked]);
+}
+
+TEST_F(ThemedControl, ASliderShowsItsTickMarks)
+{
+    auto* const slider = stage.Add<QSlider>(Qt::Horizontal);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    stage.Show();
+
+    // Away from the handle, which stands at the start.
+    QRect const below = slider->rect().adjusted(slider->width() / 2, slider->height() * 3 / 4, 0, 0);
+    EXPECT_GT(CountInk(slider->grab().toImage(), below), 0);
+}
+
+TEST_F(ThemedControl, ASpinBoxAtItsLimitDimsTheArrowThatCannotStep)
+{
+    auto* const spin = stage.Add<QSpinBox>();
+    spin->setRange(0, 10);
+    stage.Show();
+    constexpr int kArrowsWidth = 16;
+    QRect const arrows = spin->rect().adjusted(spin->width() - kArrowsWidth, 0, 0, 0);
+    QRect const up = arrows.adjusted(0, 0, 0, -arrows.height() / 2);
+    QRect const down = arrows.adjusted(0, arrows.height() / 2, 0, 0);
+
+    for (auto const& [value, dim, lit] : {std::tuple(0, down, up), std::tuple(10, up, down)})
+    {
+        spin->setValue(value);
+        QImage const picture = spin->grab().toImage();
+        EXPECT_LT(StrongestContrast(picture, dim), StrongestContrast(picture, lit)) << value;
+    }
+}
 
 } // namespace
 } // namespace test
