@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPainter>
+#include <QSlider>
 #include <QStyleOption>
 
 namespace kivui::qt {
@@ -84,12 +85,13 @@ public:
         mQuelm.FrameRoundedRect(rect, radius, {GetRoleColor(role)});
     }
 
-    void Chevron(RectT<float> const& rect, Direction direction)
+    void Chevron(RectT<float> const& rect, Direction direction, bool enabled = true)
     {
         bool const vertical = direction == Direction::kUp || direction == Direction::kDown;
         constexpr PointT<float> kSize = utils::kChevronSize;
         PointT<float> const size = vertical ? kSize : PointT(kSize.y, kSize.x);
-        utils::DrawChevron(&mQuelm, utils::CenterIcon(rect, size), direction, GetRoleColor(Ink(ColorRole::kDimText)));
+        ColorRole const ink = enabled ? Ink(ColorRole::kDimText) : ColorRole::kDisabledText;
+        utils::DrawChevron(&mQuelm, utils::CenterIcon(rect, size), direction, GetRoleColor(ink));
     }
 
     void Tick(RectT<float> const& rect, quelm::ColorRGBA const& color)
@@ -99,6 +101,12 @@ public:
         quelm::Path path;
         path.MoveTo(middle + kStart).LineTo(middle + kCorner).LineTo(middle + kEnd);
         mQuelm.StrokePath(path, {.color = color, .width = 1.5f, .round = true});
+    }
+
+    void Dash(RectT<float> const& rect, quelm::ColorRGBA const& color)
+    {
+        constexpr float kLength = 7, kThickness = 1.5f;
+        mQuelm.FillRect(utils::CenterIcon(rect, {kLength, kThickness}), color);
     }
 
     void Button(bool flat, bool emphasized)
@@ -140,7 +148,7 @@ void DrawChoiceMark(Canvas&& canvas, bool radio)
     RectT<float> const box = utils::CenterIcon(canvas.Bounds(), {kMarkSize, kMarkSize});
     float const radius = radio ? box.width / 2 : std::min(Canvas::Radius(), kLargestRadius);
 
-    if (!canvas.Is(QStyle::State_On))
+    if (!canvas.Is(QStyle::State_On | QStyle::State_NoChange))
     {
         canvas.Fill(box, ColorRole::kFieldBackground, radius);
         canvas.Frame(box, canvas.IsHot() ? ColorRole::kText : ColorRole::kDisabledText, radius);
@@ -150,6 +158,8 @@ void DrawChoiceMark(Canvas&& canvas, bool radio)
     canvas.Fill(box, canvas.Ink(ColorRole::kAccent), radius);
     if (radio)
         canvas.Fill(utils::CenterIcon(box, {kDotSize, kDotSize}), ColorRole::kFieldBackground, kDotSize / 2);
+    else if (canvas.Is(QStyle::State_NoChange))
+        canvas.Dash(box, kWhite);
     else
         canvas.Tick(box, kWhite);
 }
@@ -190,6 +200,20 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
     painter.restore();
 }
 
+/// Qt asks this of a combo box's popup rows too, but with the whole popup as the size of the contents: a row is
+/// measured from what it shows.
+QSize GetMenuItemSize(QStyleOptionMenuItem const& item)
+{
+    if (item.menuItemType == QStyleOptionMenuItem::Separator)
+        return {0, Scaled(kMenuSeparatorHeight)};
+
+    constexpr int kFlags = Qt::TextSingleLine | Qt::TextHideMnemonic;
+    QString const label = item.text.section(u'\t', 0, 0);
+    int const width = item.fontMetrics.boundingRect({}, kFlags, label).width();
+    return {width + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
+            std::max(item.fontMetrics.height(), Scaled(kControlHeight))};
+}
+
 void DrawMenuBarItem(QPainter& painter, QStyleOptionMenuItem const& item)
 {
     {
@@ -217,10 +241,8 @@ void DrawSlider(Canvas&& canvas, QStyleOptionSlider const& slider, QRect const& 
 
     bool const horizontal = slider.orientation == Qt::Horizontal;
     RectT<float> const bounds = canvas.Bounds();
-    RectT<float> const grip = Canvas::ToUnits(handle);
-    RectT<float> const track = horizontal ? RectT<float>(grip.x, bounds.y, grip.width, bounds.height)
-                                          : RectT<float>(bounds.x, grip.y, bounds.width, grip.height);
-    RectT<float> const knob = utils::CenterIcon(track, {kKnobSize, kKnobSize});
+    // The handle stands aside for tick marks.
+    RectT<float> const knob = utils::CenterIcon(Canvas::ToUnits(handle), {kKnobSize, kKnobSize});
     RectT<float> const groove =
         horizontal ? RectT<float>(bounds.x + 1, knob.y + kGrooveInset, bounds.width - 2, kGrooveWidth)
                    : RectT<float>(knob.x + kGrooveInset, bounds.y + 1, kGrooveWidth, bounds.height - 2);
@@ -235,6 +257,48 @@ void DrawSlider(Canvas&& canvas, QStyleOptionSlider const& slider, QRect const& 
     canvas.Fill(knob, canvas.Ink(canvas.IsHot() ? ColorRole::kStrongText : ColorRole::kText), kKnobSize / 2);
     if (canvas.Is(QStyle::State_HasFocus))
         canvas.Frame(knob, ColorRole::kAccent, kKnobSize / 2);
+}
+
+/// Qt leaves the ticks the space beside the handle, where they line up with its middle.
+void DrawTicks(QPainter& painter, QStyleOptionSlider const& slider, QRect const& handle, int tickLength)
+{
+    constexpr int kFewestPixelsApart = 3;
+    bool const horizontal = slider.orientation == Qt::Horizontal;
+    int const handleLength = horizontal ? handle.width() : handle.height();
+    int const span = (horizontal ? slider.rect.width() : slider.rect.height()) - handleLength;
+    auto const positionOf = [&](qint64 value) {
+        int const clamped = static_cast<int>(std::clamp<qint64>(value, slider.minimum, slider.maximum));
+        return QStyle::sliderPositionFromValue(slider.minimum, slider.maximum, clamped, span, slider.upsideDown) +
+               handleLength / 2;
+    };
+
+    qint64 interval = slider.tickInterval > 0 ? slider.tickInterval : slider.singleStep;
+    if (slider.tickInterval <= 0 &&
+        std::abs(positionOf(slider.minimum + slider.singleStep) - positionOf(slider.minimum)) < kFewestPixelsApart)
+        interval = slider.pageStep;
+    interval = std::max<qint64>(interval, 1);
+
+    QColor const color = quelm::qt::ToQColor(GetRoleColor(ColorRole::kDimText));
+    QRect const& bounds = slider.rect;
+    for (qint64 value = slider.minimum;; value += interval)
+    {
+        int const position = positionOf(value);
+        if (slider.tickPosition & QSlider::TicksAbove)
+        {
+            painter.fillRect(horizontal ? QRect(bounds.x() + position, bounds.y(), 1, tickLength)
+                                        : QRect(bounds.x(), bounds.y() + position, tickLength, 1),
+                             color);
+        }
+        if (slider.tickPosition & QSlider::TicksBelow)
+        {
+            painter.fillRect(
+                horizontal ? QRect(bounds.x() + position, bounds.y() + bounds.height() - tickLength, 1, tickLength)
+                           : QRect(bounds.x() + bounds.width() - tickLength, bounds.y() + position, tickLength, 1),
+                color);
+        }
+        if (value >= slider.maximum)
+            break;
+    }
 }
 
 void DrawThumb(Canvas&& canvas, QRect const& thumb)
@@ -346,8 +410,6 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, QStyleOption const* opt
     case PE_IndicatorCheckBox:
     case PE_IndicatorItemViewItemCheck:
     case PE_IndicatorRadioButton:
-        if (option->state & State_NoChange)
-            break;
         return DrawChoiceMark(canvas(), element == PE_IndicatorRadioButton);
     case PE_FrameFocusRect:
         // Buttons show the focus in their outline, and item views in their selection.
@@ -406,7 +468,10 @@ void ThemeStyle::drawComplexControl(ComplexControl control, QStyleOptionComplex 
     }
     else if (control == CC_Slider && slider)
     {
-        DrawSlider(Canvas(*painter, *option), *slider, part(SC_SliderHandle));
+        QRect const handle = part(SC_SliderHandle);
+        DrawSlider(Canvas(*painter, *option), *slider, handle);
+        if (slider->subControls & SC_SliderTickmarks)
+            DrawTicks(*painter, *slider, handle, pixelMetric(PM_SliderTickmarkOffset, option, widget));
     }
     else if (control == CC_ComboBox && combo)
     {
@@ -421,8 +486,10 @@ void ThemeStyle::drawComplexControl(ComplexControl control, QStyleOptionComplex 
             canvas.Field();
         if (spin->buttonSymbols != QAbstractSpinBox::NoButtons)
         {
-            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxUp)), Direction::kUp);
-            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxDown)), Direction::kDown);
+            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxUp)), Direction::kUp,
+                           spin->stepEnabled & QAbstractSpinBox::StepUpEnabled);
+            canvas.Chevron(Canvas::ToUnits(part(SC_SpinBoxDown)), Direction::kDown,
+                           spin->stepEnabled & QAbstractSpinBox::StepDownEnabled);
         }
     }
     else
@@ -498,10 +565,7 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
     switch (type)
     {
     case CT_MenuItem:
-        if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {contents.width(), Scaled(kMenuSeparatorHeight)};
-        return {contents.width() + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
-                std::max(contents.height(), Scaled(kControlHeight))};
+        return item ? GetMenuItemSize(*item) : size;
     case CT_MenuBarItem:
         return {contents.width() + Scaled(2 * kMenuBarPadding), std::max(contents.height(), Scaled(kMenuBarHeight))};
     case CT_ItemViewItem:
