@@ -155,6 +155,22 @@ TEST_F(BorderBar, TheGripperTearsThePanelOffAndTheTopEdgeTakesItBack)
     EXPECT_THAT(workspace->events, testing::Contains("TabDragEnd T"));
 }
 
+TEST_F(BorderBar, ATornOffBarThatJoinedAGroupAtTheTopGoesBackByTheTopEdge)
+{
+    TabPanel const* const panel = Bar().GetTab();
+    mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
+    mouse.Drag(TabOf("T"), ZoneOf("A", DropType::kTabWell));
+    ASSERT_EQ(Arrangement(), "V([A T] [B])");
+
+    mouse.PressAt(TabOf("T"));
+    mouse.GlideTo(TabOf("A"));
+    mouse.GlideTo({TabOf("T").x, EdgeOf(DropType::kTop).y});
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "V([A] [B])");
+    EXPECT_EQ(Bar().GetTab(), panel);
+    EXPECT_EQ(TopHeight(), kExpandedHeight);
+}
+
 TEST_F(BorderBar, ATornOffBarComesBackFromAFileAsAWindowThatTheTopEdgeStillTakes)
 {
     mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
