@@ -199,8 +199,9 @@ TEST_F(TabWell, AReorderedTabFollowsThePointerUntilItLeavesTheWell)
     AddTabs("A Considerable C");
     PointT<int> const middle = CenterOf(*well->GetTabItem(1));
     PointT<int> const end = Tab(2);
+    PointT<int> const press = Tab(0) - PointT<int>(6, 0);
     mouse.PressAt(Tab(0));
-    well->TriggerReordering(0, mouse.Position());
+    well->TriggerReordering(0, mouse.Position(), press);
     actions.clear();
 
     mouse.GlideTo(middle);
@@ -213,9 +214,26 @@ TEST_F(TabWell, AReorderedTabFollowsThePointerUntilItLeavesTheWell)
 
     mouse.MoveTo(end + PointT<int>(0, 60));
     EXPECT_THAT(actions, ElementsAre(Pair(Action::kDragTab, 2)));
-    EXPECT_EQ(lastRect->Origin(), end);
+    EXPECT_EQ(lastRect->Origin(), press) << "the drag goes on from where it began";
     EXPECT_EQ(ui::UI_NodeManager::Get().GetInputCapture(), nullptr);
     EXPECT_EQ(well->GetTabItem(2)->UI_GetGlobalRect().x, well->GetTabItem(1)->UI_GetGlobalRect().Right());
+    mouse.Release();
+}
+
+TEST_F(TabWell, AReorderedTabLeavesTheWellWhereThePointIsClaimed)
+{
+    AddTabs("A B");
+    int const claimedBelow = well->UI_GetGlobalRect().y + 4;
+    mouse.PressAt(Tab(0));
+    well->TriggerReordering(0, mouse.Position(), mouse.Position(),
+                            [&](PointT<int> const& point) { return point.y < claimedBelow; });
+    actions.clear();
+
+    mouse.GlideTo(Tab(1));
+    EXPECT_THAT(actions, testing::IsEmpty());
+    mouse.MoveTo({Tab(1).x, claimedBelow - 1});
+    EXPECT_THAT(actions, ElementsAre(Pair(Action::kDragTab, 1)));
+    EXPECT_EQ(ui::UI_NodeManager::Get().GetInputCapture(), nullptr);
     mouse.Release();
 }
 

@@ -100,12 +100,15 @@ TEST_F(BorderBar, AMinimizedBarsHandleLightsUpInTheColourOfItsSkinSet)
     std::pair<char const*, ThemeColor> const hotColors[] = {{"V4", ThemeColor::kV4StackedPanel},
                                                             {"V5", ThemeColor::kV5StackedPanel}};
     Bar().SetIsMinimized(true);
+    // The pointer may still rest where the handle is, from an earlier test.
+    mouse.MoveTo(CenterOf(GroupOf("A")));
     for (auto const& [set, color] : hotColors)
     {
         kivui::skins::core::SkinManager::SetDefaultSet(set);
         mouse.MoveTo(CenterOf(*Bar().GetResizeHandle()));
         EXPECT_EQ(Picture(*Bar().GetResizeHandle()).pixelColor(1, 1), quelm::qt::ToQColor(kivui::ui::GetColor(color)))
             << set;
+        EXPECT_EQ(UI_NodeManager::Get().GetCursor(), kivui::ui::Cursor::kPointingHand) << "a click expands it";
         mouse.MoveTo(CenterOf(GroupOf("A")));
     }
 }
@@ -152,6 +155,22 @@ TEST_F(BorderBar, TheGripperTearsThePanelOffAndTheTopEdgeTakesItBack)
     EXPECT_THAT(workspace->events, testing::Contains("TabDragEnd T"));
 }
 
+TEST_F(BorderBar, ATornOffBarThatJoinedAGroupAtTheTopGoesBackByTheTopEdge)
+{
+    TabPanel const* const panel = Bar().GetTab();
+    mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
+    mouse.Drag(TabOf("T"), ZoneOf("A", DropType::kTabWell));
+    ASSERT_EQ(Arrangement(), "V([A T] [B])");
+
+    mouse.PressAt(TabOf("T"));
+    mouse.GlideTo(TabOf("A"));
+    mouse.GlideTo({TabOf("T").x, EdgeOf(DropType::kTop).y});
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "V([A] [B])");
+    EXPECT_EQ(Bar().GetTab(), panel);
+    EXPECT_EQ(TopHeight(), kExpandedHeight);
+}
+
 TEST_F(BorderBar, ATornOffBarComesBackFromAFileAsAWindowThatTheTopEdgeStillTakes)
 {
     mouse.Drag(CenterOf(*Bar().GetGripper()), kOutside);
@@ -182,6 +201,19 @@ TEST_F(BorderBar, UndockingTakesThisBarAndNoOtherAndLeavesAnOrdinaryWindow)
     EXPECT_TRUE(PanelOf("U").UI_IsVisible());
     EXPECT_NEAR(RectOf("U").y, barTop, 30);
     EXPECT_EQ(workspace->GetTracker(), nullptr);
+}
+
+TEST_F(BorderBar, ABarKeepsItsZonesInItsWindowsCoordinates)
+{
+    MainWindow().SetStaticElement("U", InsertionType::kBottom, /*relayout=*/true);
+    TablessWorkspaceFrame const& bar = Bar(InsertionType::kBottom);
+    RectT<int> const inWindow = bar.UI_GetLocalRect(/*inParent=*/true);
+    ASSERT_GT(inWindow.y, 0);
+
+    EXPECT_EQ(bar.GetTabContentRect(), inWindow);
+    EXPECT_EQ(bar.GetFrameRect(), RectT(inWindow.x + 1, inWindow.y + 2, inWindow.width - 2, inWindow.height - 3))
+        << "a border on three sides, half a bar towards the groups";
+    EXPECT_EQ(bar.GetTabPanelRect(), bar.GetFrameRect() - inWindow.Origin());
 }
 
 TEST_F(BorderBar, ASecondElementReplacesTheFirstButADroppedOneDocksAsAGroup)

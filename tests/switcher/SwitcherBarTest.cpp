@@ -2,6 +2,7 @@
 
 #include <kivworkspace/savedworkspaces/WorkspacesPopup.h>
 
+#include <kivcore/utility/ScopeExit.h>
 #include <kivui/controls/tabwell/UI_TabWellOverflowPopup.h>
 #include <kivui/skins/core/SkinManager.h>
 
@@ -118,6 +119,30 @@ TEST_F(SwitcherBar, DraggingItNarrowerMovesTabsToTheOverflowInEveryBar)
     EXPECT_EQ(WellWidth(), natural);
     EXPECT_EQ(model.GetWorkspaceSwitcherWidth(), 0);
     EXPECT_EQ(Lists(), "A B C D | |");
+}
+
+TEST_F(SwitcherBar, TheEndOfADragIsToldTwiceAndOnceMoreWhenTheHiddenTabsShowAgain)
+{
+    struct Listener : kivworkspace::sharedui::WorkspaceSwitcherListener
+    {
+        void WorkspacesConfigurationChanged() override { ++heard; }
+        int heard = 0;
+    } other;
+    model.AddListener(&other);
+    kivcore::utility::ScopeExit const removeListener([&] { model.RemoveListener(&other); });
+
+    DragHandle(-30);
+    EXPECT_EQ(std::exchange(other.heard, 0), 2) << "once with the width stored, and once more";
+
+    // A drag that ends while the bar is too narrow for its tabs stores nothing until they show again.
+    model.SetWorkspaceSwitcherWidth(WorkspaceSwitcherManager::kUnsetWidth);
+    bar->UI_SetLocalRectF({0, 0, bar->GetMinimumSize() - 1, 25});
+    bar->DragEnd();
+    EXPECT_TRUE(model.IsWorkspaceSwitcherUnset());
+    EXPECT_EQ(std::exchange(other.heard, 0), 1);
+    bar->UI_SetLocalRectF({0, 0, 500, 25});
+    EXPECT_EQ(other.heard, 1);
+    EXPECT_EQ(model.GetWorkspaceSwitcherWidth(), static_cast<float>(WellWidth()));
 }
 
 TEST_F(SwitcherBar, TheHandleStaysWithThePointerAtEveryAlignmentAndScale)

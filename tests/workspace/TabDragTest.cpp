@@ -165,6 +165,20 @@ TEST_F(TabDrag, InItsOwnWellATabIsReorderedLiveAndCanStillBePulledOut)
     EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(TabDrag, TheEdgeOfTheWindowWinsOverTheTabsOwnWell)
+{
+    Build("V([A B] [C])");
+    mouse.PressAt(TabOf("B"));
+    mouse.GlideTo(TabOf("A"));
+    ASSERT_EQ(Arrangement(), "V([B A] [C])");
+
+    // Straight up from the tab, without leaving the well's side.
+    mouse.GlideTo({TabOf("B").x, EdgeOf(DropType::kTop).y});
+    EXPECT_NE(MainWindow().GetEdgeDropZoneOverlay(), nullptr);
+    mouse.Release();
+    EXPECT_EQ(Arrangement(), "H([B] V([A] [C]))");
+}
+
 TEST_F(TabDrag, OneLastMoveIsEnoughForASectionOrAReorderedTab)
 {
     Build("V([A B] {C D} [E])");

@@ -148,7 +148,7 @@ PointT<int> TablessWorkspaceFrame::GetMinimumSize() const
 
 void TablessWorkspaceFrame::SetSizeAndPos(FrameZones const& zones)
 {
-    Place(zones);
+    Place(zones, ZoneOrigin::kWindow);
     PlaceChildren();
     UI_Invalidate();
 }
@@ -305,7 +305,7 @@ RectT<int> TablessWorkspaceFrame::GetUndockedRect(TopLevelWindow const& window) 
     PointT<int> const margins = window.UI_GetGlobalStructureRect().Size() - window.UI_GetLocalRect().Size();
     PointT<int> const preferred = GetLMFrame()->GetGreatestSnapSize();
 
-    RectT<int> rect = UI_LocalToGlobal(GetFrameRect());
+    RectT<int> rect = window.UI_LocalToGlobal(GetFrameRect());
     rect.x += kivcore::geom::RoundToInt(kUndockIndent * margins.x);
     if (preferred.x != 0)
         rect.width = preferred.x + margins.x;

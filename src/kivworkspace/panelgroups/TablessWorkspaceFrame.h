@@ -69,12 +69,14 @@ public:
     void HideSplitter();
     bool IsSplitterShown() const;
 
-    // Geometry. The group offers no drop zones, so it has none of the rectangles that they are made from.
+    // Geometry. The group offers no drop zones, so it has none of the rectangles that they are made from. It keeps
+    // its zones in its window's coordinates, as the layout gives them.
 
     void SetSizeAndPos(FrameZones const& zones) override;
     PointT<int> GetMinimumSize() const override;
     void GetSnapSizes(std::vector<PointT<int>>& sizes) const override;
-    RectT<int> GetTabPanelRect() const override { return GetFrameRect(); }
+    /// The inner zone in the group's own coordinates, where a new panel is made.
+    RectT<int> GetTabPanelRect() const override { return GetFrameRect() - GetTabContentRect().Origin(); }
     RectT<int> FrameRectToTabPanelRect(RectT<int> const& rect) const override { return rect; }
     RectT<int> FrameRectToTabWellRect(RectT<int> const& rect) const override { return rect; }
     RectT<int> GetTabPanelFrameGlobalRect() const override { return {}; }

@@ -109,22 +109,25 @@ quelm::SupplierInterface const* WorkspaceFrameBase::UI_GetDrawSupplier() const
     return mWorkspace->GetDrawSupplier();
 }
 
-void WorkspaceFrameBase::SetZoneRects(FrameZones const& zones)
+void WorkspaceFrameBase::SetZoneRects(FrameZones const& zones, ZoneOrigin origin)
 {
-    PointT<int> const origin = zones[FrameZones::kWhole].Origin();
     mZones = zones;
+    if (origin == ZoneOrigin::kWindow)
+        return;
+
+    PointT<int> const corner = zones[FrameZones::kWhole].Origin();
     for (unsigned int zone = 0; zone < FrameZones::kZoneCount; ++zone)
-        mZones[zone] -= origin;
+        mZones[zone] -= corner;
 }
 
-WorkspaceFrameBase::Placement WorkspaceFrameBase::Place(FrameZones const& zones)
+WorkspaceFrameBase::Placement WorkspaceFrameBase::Place(FrameZones const& zones, ZoneOrigin origin)
 {
     bool const moved = UI_GetLocalRect(/*inParent=*/true) != zones[FrameZones::kWhole];
     if (moved)
         UI_SetLocalRect(zones[FrameZones::kWhole]);
 
     FrameZones const oldZones = mZones;
-    SetZoneRects(zones);
+    SetZoneRects(zones, origin);
     return {moved, mZones != oldZones};
 }
 

@@ -72,8 +72,16 @@ public:
 protected:
     WorkspaceFrameBase(TopLevelWindow* window, RectT<int> const& rect);
 
-    /// Keeps the zones, moved into the group's own coordinates.
-    void SetZoneRects(FrameZones const& zones);
+    /// The coordinates in which a group keeps its zones.
+    enum class ZoneOrigin
+    {
+        /// Its own: the whole zone starts at (0, 0).
+        kGroup,
+        /// Its window's, as the layout gives them.
+        kWindow
+    };
+
+    void SetZoneRects(FrameZones const& zones, ZoneOrigin origin = ZoneOrigin::kGroup);
 
     /// What a new set of zones has changed.
     struct Placement
@@ -83,7 +91,7 @@ protected:
     };
 
     /// Moves the group to the whole zone and keeps the zones.
-    Placement Place(FrameZones const& zones);
+    Placement Place(FrameZones const& zones, ZoneOrigin origin = ZoneOrigin::kGroup);
 
     /// Null when the type has no creator or the creator declines.
     intrusive_ptr<TabPanel> CreateTabPanel(std::string const& tabType);

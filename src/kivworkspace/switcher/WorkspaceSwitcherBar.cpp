@@ -294,6 +294,9 @@ void WorkspaceSwitcherBar::UpdateLayout()
         float const left = IsCentered() ? std::floor((bounds.width - width) / 2) : bounds.width - width;
         mTabWell->UI_SetLocalRectF({left, 0, width, bounds.height});
 
+        if (std::exchange(mStoreWidth, false))
+            StoreWidth();
+
         float const handleRight = IsCentered() ? left + width - mTabWell->GetOverflowWidth() + kHandleOverlap : left;
         mDragHandle->UI_SetLocalRectF({handleRight - GetDragHandleWidth(), 0, GetDragHandleWidth(), bounds.height});
     }
@@ -342,10 +345,13 @@ void WorkspaceSwitcherBar::DragChange(float size)
 void WorkspaceSwitcherBar::DragEnd()
 {
     mUseStoredWidth = false;
+    mStoreWidth = true;
     UpdateLayout();
-    if (!mTabWell->UI_IsShown())
-        return;
+    WorkspaceSwitcherManager::Get()->NotifyListeners(/*except=*/this);
+}
 
+void WorkspaceSwitcherBar::StoreWidth()
+{
     WorkspaceSwitcherManager::Get()->SetWorkspaceSwitcherWidth(mShrink == 0 ? WorkspaceSwitcherManager::kNaturalWidth
                                                                             : mTabWell->UI_GetLocalRectF().width);
     SyncToWorkspaceSwitcherManager();

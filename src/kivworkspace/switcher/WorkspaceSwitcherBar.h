@@ -81,6 +81,8 @@ private:
     float MeasuredNonTabWellWidth() const { return IsCentered() ? 0 : GetDragHandleWidth(); }
     float ToDragSize(float width) const;
     void UpdateShrink();
+    /// Writes the width and the split of the tabs into the `WorkspaceSwitcherManager`, and tells the other bars.
+    void StoreWidth();
 
     kivcore::utility::WeakRef<workspace::ManagerBase> mManager;
     WorkspaceSwitcherBarSkin const* mSkin = nullptr;
@@ -101,6 +103,8 @@ private:
     bool mWidthResetPending = false;
     /// Until its own handle is dragged, the bar takes its width from the `WorkspaceSwitcherManager`.
     bool mUseStoredWidth = true;
+    /// The next layout that shows the tabs stores their width: the drag of the handle has ended.
+    bool mStoreWidth = false;
 };
 
 } // namespace kivworkspace::sharedui

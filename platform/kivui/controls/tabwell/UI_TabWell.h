@@ -3,6 +3,8 @@
 #include <kivui/controls/tabwell/UI_TabItem.h>
 #include <kivui/controls/tabwell/UI_TabWellFlyout.h>
 
+#include <functional>
+
 namespace kivui::controls {
 
 class UI_TabWellOverflowPopup;
@@ -69,9 +71,13 @@ public:
     bool GetIsReorderable() const { return mReorderable; }
     /// The callback is told after the well has moved the tab.
     void SetTabMovedCallbackHandler(TabMovedCallback callback) { mMovedCallback = std::move(callback); }
-    /// Takes over a press that is still held: the tab follows the pointer until the release, or until the pointer
-    /// leaves the well, which reports `kDragTab`.
-    void TriggerReordering(unsigned int index, PointT<int> const& globalPoint);
+    /// Answers, for a global point over the well, that the point belongs to something else that lies there.
+    using ClaimTest = std::function<bool(PointT<int> const&)>;
+    /// Takes over a drag that is still held: the tab follows the pointer until the release, or until the pointer
+    /// leaves the well or comes to a point that `claimed` answers for. Then the well reports `kDragTab` from
+    /// `dragStart`, where the drag began, so that the drag goes on at once rather than after a new start threshold.
+    void TriggerReordering(unsigned int index, PointT<int> const& globalPoint, PointT<int> const& dragStart,
+                           ClaimTest claimed = {});
 
     // Forms
 

@@ -19,11 +19,13 @@ constexpr float kStrayTolerance = 6;
 class UI_TabWell::ReorderCapture : public ui::InputCapture
 {
 public:
-    ReorderCapture(UI_TabWell* well, MouseEvent const& press, UI_TabItem* tab)
+    ReorderCapture(UI_TabWell* well, MouseEvent const& press, UI_TabItem* tab, PointT<int> const& dragStart,
+                   ClaimTest claimed)
         : InputCapture(well, press),
           mWell(*well),
           mTab(tab),
-          mLastPoint(press.GetGlobalPosition()),
+          mDragStart(dragStart),
+          mClaimed(std::move(claimed)),
           mGrabOffset(tab->mGrabOffset.value_or(tab->UI_GetLocalRectF().width / 2))
     {}
 
@@ -43,21 +45,19 @@ public:
 
     bool DoMouseEvent(MouseEvent const& event) override
     {
-        RectT<float> const bounds = mWell.UI_GetLocalRectF().Deflated(0, -kStrayTolerance);
         int const index = mWell.IndexOf(mTab.get());
         if (event.IsRelease() || index == kNoTab)
         {
             UI_NodeManager::Get().EndInputCapture();
         }
-        else if (event.IsAction(MouseEvent::Action::kMove) && bounds.Contains(event.GetPosition()))
+        else if (event.IsAction(MouseEvent::Action::kMove) && HoldsTab(event))
         {
-            mLastPoint = event.GetGlobalPosition();
             Follow(event.GetPosition());
         }
         else if (event.IsAction(MouseEvent::Action::kMove))
         {
             UI_NodeManager::Get().EndInputCapture();
-            mWell.Report(TabItemAction::kDragTab, index, RectT<int>(ToIntPoint(mLastPoint), {}));
+            mWell.Report(TabItemAction::kDragTab, index, RectT<int>(mDragStart, {}));
         }
         return true;
     }
@@ -65,14 +65,21 @@ public:
     void Follow(PointT<float> const& pointer) { mWell.DragTabTo(*mTab, pointer.x - mGrabOffset); }
 
 private:
+    bool HoldsTab(MouseEvent const& event) const
+    {
+        RectT<float> const bounds = mWell.UI_GetLocalRectF().Deflated(0, -kStrayTolerance);
+        return bounds.Contains(event.GetPosition()) && !(mClaimed && mClaimed(ToIntPoint(event.GetGlobalPosition())));
+    }
+
     UI_TabWell& mWell;
     intrusive_ptr<UI_TabItem> mTab;
-    /// Where the pointer last was in the well: a drag that leaves the well starts there.
-    PointT<float> mLastPoint;
+    PointT<int> mDragStart;
+    ClaimTest mClaimed;
     float mGrabOffset;
 };
 
-void UI_TabWell::TriggerReordering(unsigned int index, PointT<int> const& globalPoint)
+void UI_TabWell::TriggerReordering(unsigned int index, PointT<int> const& globalPoint, PointT<int> const& dragStart,
+                                   ClaimTest claimed)
 {
     UI_TabItem* const tab = GetTabItem(index);
     if (!tab || !mReorderable)
@@ -80,7 +87,7 @@ void UI_TabWell::TriggerReordering(unsigned int index, PointT<int> const& global
 
     PointT<float> const global = ToFloatPoint(globalPoint);
     MouseEvent const press(MouseEvent::Action::kPress, UI_GlobalToLocalF(global), global);
-    auto const capture = MakeRef<ReorderCapture>(this, press, tab);
+    auto const capture = MakeRef<ReorderCapture>(this, press, tab, dragStart, std::move(claimed));
     UI_NodeManager::Get().BeginInputCapture(capture);
     capture->Follow(press.GetPosition());
 }

@@ -12,6 +12,20 @@
 
 namespace kivworkspace::workspace {
 
+namespace {
+
+/// The edges of the window win over the tab's own well, as they win over the drop zones of every group.
+kivui::controls::UI_TabWell::ClaimTest ClaimEdgesOf(TopLevelWindow& window)
+{
+    return [window = kivcore::utility::WeakRef<TopLevelWindow>(&window)](PointT<int> const& point) {
+        RectT<int> rect;
+        std::vector<PointT<int>> polygon;
+        return window && window->GetEdgeDropZone(point, rect, polygon) != DropType::kNone;
+    };
+}
+
+} // namespace
+
 void TabDragger::MoveToDropTarget(Key key, Move move)
 {
     if (mMoveDepth != 0 || !HasSomethingToDrag() || (IsNoDockHeld(key) && mDragWindow))
@@ -97,7 +111,7 @@ void TabDragger::ReorderInDragFrame()
     {
         CancelSilently();
         ReleaseMouse();
-        well->TriggerReordering(front, mCurrentPoint);
+        well->TriggerReordering(front, mCurrentPoint, mStartPoint, ClaimEdgesOf(*mDragFrame->GetTopLevelWindow()));
         return;
     }
 
