@@ -454,6 +454,29 @@ TEST_F(Settings, ADamagedFileCountsAsEmptyAndIsMadeAnew)
     EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"One", u"Shipped"));
 }
 
+TEST_F(Settings, AHostWithoutBuiltInsHasThemWrittenAtItsFirstQuit)
+{
+    fs::remove(settingsFile);
+    withProviders = false;
+    ReopenManager();
+    Create(u"Mine", "[X]");
+    MainWindow().UI_SetGlobalStructureRect({70, 80, 900, 600});
+    QuitAndRestart();
+
+    manager->ApplyDefaultMainWindowSize();
+    EXPECT_EQ(MainWindow().UI_GetGlobalStructureRect(), RectT<int>(70, 80, 900, 600));
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine"));
+    EXPECT_THAT(ReadFile(settingsFile), testing::HasSubstr(FileOf(u"Mine").native()));
+
+    // Built-ins that the host offers later are remembered as on a first start.
+    withProviders = true;
+    ReopenManager();
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"One", u"Shipped", u"Two"));
+    manager->DeleteUserWorkspace(u"One");
+    QuitAndRestart();
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"Shipped", u"Two"));
+}
+
 TEST_F(Settings, TheMainWindowOpensMaximizedAtFirstAndThenAsItWasLeft)
 {
     manager->ApplyDefaultMainWindowSize();

@@ -92,7 +92,7 @@ public:
     void AddMenuHelper(MenuHelperBase* helper);
     void RemoveMenuHelper(MenuHelperBase* helper);
 
-    /// Stores the main window's placement and the list of workspaces, if there are settings. For the host's shutdown.
+    /// Stores the main window's placement and the list of workspaces in the settings. For the host's shutdown.
     virtual void FlushManagerSettings();
     /// Places the main window as `FlushManagerSettings` last saw it, or else maximized.
     void ApplyDefaultMainWindowSize();
