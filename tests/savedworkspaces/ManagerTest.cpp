@@ -2,6 +2,7 @@
 
 #include <kivcore/config/Localizer.h>
 #include <kivcore/filesupport/FileFaults.h>
+#include <kivcore/utility/Guid.h>
 #include <kivcore/utility/ScopeExit.h>
 #include <kivcore/utility/Strings.h>
 
@@ -502,6 +503,101 @@ TEST_F(Settings, AWorkspaceWithoutAMainWindowLeavesThePlacementAlone)
     manager->ApplyDefaultMainWindowSize();
     manager->FlushManagerSettings();
     EXPECT_EQ(ReadFile(settingsFile), settings);
+}
+
+class KilledSaves : public ManagerTest
+{
+protected:
+    /// Runs the save as a program that is killed when its first new file is about to take the old one's place. Answers
+    /// the temporary file that stays.
+    fs::path KillDuring(std::function<void()> const& save)
+    {
+        fs::path temporary;
+        fs::path const kept = scratch.filePath("kept").toStdString();
+        {
+            ScopedFileFaults const kill([&](FileStep step, fs::path const& target) {
+                if (step != FileStep::kRename || !temporary.empty())
+                    return false;
+                for (fs::directory_entry const& entry : fs::directory_iterator(target.parent_path()))
+                {
+                    if (entry.path().extension() == ".tmp")
+                        temporary = entry.path();
+                }
+                fs::create_hard_link(temporary, kept);
+                return true;
+            });
+            try
+            {
+                save();
+            }
+            catch (kivcore::config::kiv_exception const&)
+            {}
+        }
+        fs::rename(kept, temporary);
+        return temporary;
+    }
+
+    /// Every file, folder and link below the scratch folder, with what it holds or points to.
+    std::map<fs::path, std::string> Everything() const
+    {
+        std::map<fs::path, std::string> found;
+        for (fs::directory_entry const& entry : fs::recursive_directory_iterator(scratch.path().toStdString()))
+        {
+            if (entry.is_symlink())
+                found[entry.path()] = "link to " + fs::read_symlink(entry.path()).native();
+            else if (entry.is_directory())
+                found[entry.path()] = "folder";
+            else
+                found[entry.path()] = ReadFile(entry.path());
+        }
+        return found;
+    }
+};
+
+TEST_F(KilledSaves, TheNextStartRemovesTheirTemporariesAndNothingElse)
+{
+    Create(u"Mine", "[X]");
+    Arrange("[Y]");
+    fs::path const archives = prefs / "ArchivedWorkspaces";
+    std::vector<fs::path> const temporaries = {
+        KillDuring([&] { manager->SaveWorkspace(u"Mine"); }),
+        KillDuring([&] { manager->ReplaceUserWorkspace(u"Mine"); }),
+        KillDuring([&] { manager->FlushManagerSettings(); }),
+    };
+    ASSERT_THAT(temporaries, ElementsAre(testing::Property(&fs::path::parent_path, userFolder),
+                                         testing::Property(&fs::path::parent_path, archives),
+                                         testing::Property(&fs::path::parent_path, prefs)));
+
+    auto const nameLike = [] { return kivcore::utility::Guid::CreateUnique().ToString(); };
+    std::string upper = nameLike();
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::string const id = nameLike();
+    fs::path const precious = scratch.filePath("precious.txt").toStdString();
+    WriteFile(precious, "precious");
+    WriteFile(systemFolder / ("." + nameLike() + ".tmp"), "the host's");
+    for (fs::path const& folder : {userFolder, archives, prefs})
+    {
+        for (std::string const& name : std::vector<std::string>{
+                 "notes.tmp", ".notes.tmp", ".tmp", "." + upper + ".tmp", id + ".tmp", "." + id + ".TMP",
+                 "." + id + ".tmp.xml", "x." + id + ".tmp", "." + id.substr(1) + ".tmp", "." + id + "0.tmp",
+                 "." + std::string(id).replace(0, 1, "g") + ".tmp", "." + std::string(id).replace(8, 1, "0") + ".tmp"})
+            WriteFile(folder / name, "the user's " + name);
+
+        fs::path const subFolder = folder / ("." + nameLike() + ".tmp");
+        fs::create_directory(subFolder);
+        WriteFile(subFolder / "inside", "the user's");
+        fs::create_symlink(precious, folder / ("." + nameLike() + ".tmp"));
+        fs::create_symlink(userFolder, folder / ("." + nameLike() + ".tmp"));
+        fs::create_directory(folder / "below");
+        WriteFile(folder / "below" / ("." + nameLike() + ".tmp"), "not in the folder itself");
+    }
+    std::map<fs::path, std::string> others = Everything();
+    for (fs::path const& temporary : temporaries)
+        ASSERT_EQ(others.erase(temporary), 1u);
+
+    ReopenManager();
+    EXPECT_EQ(Everything(), others);
+    EXPECT_EQ(Visit(u"Mine"), "[X]");
 }
 
 } // namespace

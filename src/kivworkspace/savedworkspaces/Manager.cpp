@@ -117,8 +117,19 @@ void Manager::PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system)
 
 void Manager::PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives)
 {
+    RemoveWriteTemporaries();
     ScanWorkspaceFolder(mUserFolder, workspaces);
     ScanWorkspaceFolder(mArchiveFolder, archives);
+}
+
+void Manager::RemoveWriteTemporaries() const
+{
+    // Left by a write that was cut off. While the manager starts, no write of this program is under way.
+    for (std::u16string const& folder : {mUserFolder, mArchiveFolder, FileUtils::GetParentPath(mSettingsFile)})
+    {
+        if (!folder.empty())
+            kivcore::filesupport::Dir(folder).RemoveWriteTemporaries();
+    }
 }
 
 Manager::EntryPtr Manager::DoCreateUserWorkspace(std::u16string const& name)

@@ -32,6 +32,8 @@ protected:
 
 private:
     void ScanWorkspaceFolder(std::u16string const& folder, EntryMap& entries) const;
+    /// In each folder that the manager writes to.
+    void RemoveWriteTemporaries() const;
 
     std::u16string const mUserFolder;
     std::u16string const mArchiveFolder;
