@@ -324,6 +324,61 @@ TEST_F(Lifecycle, AManagerThatCannotRenameStillAdds)
     EXPECT_EQ(Arrangement(), "V([X] [Y])");
 }
 
+TEST_F(Lifecycle, WhatCanBeDeletedOrRenamedIsExactlyWhatWorks)
+{
+    struct Case
+    {
+        char16_t const* name;
+        bool canDelete;
+        bool canRename;
+    };
+    // "One" and "Two" are built in code, "Data" is layout data, and "Shipped" and "Opened" are system workspaces.
+    Case const cases[] = {{u"Mine", true, true},      {u"One", true, false}, {u"Data", true, true},
+                          {u"Shipped", false, false}, {u"Two", true, true},  {u"Opened", true, true}};
+
+    auto const start = [&] {
+        fs::remove_all(prefs);
+        Arrange("[D]");
+        manager->GetCurrentWorkspace(builtIns.layouts[u"Data"]);
+        PropList opened = Save();
+        ChangeWorkspaceUserName(opened, u"Opened");
+        kivcore::proplist::utils::SavePropList((systemFolder / "Opened.xml").u16string(), opened);
+        ReopenManager();
+        Create(u"Mine", "[X]");
+        Visit(u"Two");
+        Visit(u"Opened");
+        Visit(u"Mine");
+    };
+    for (Case const& tried : cases)
+    {
+        SCOPED_TRACE(kivcore::utility::UTF16to8(tried.name));
+        start();
+        EXPECT_EQ(manager->CanDeleteWorkspace(tried.name), tried.canDelete);
+        EXPECT_EQ(manager->CanRenameWorkspace(tried.name), tried.canRename);
+        if (tried.canDelete)
+        {
+            manager->DeleteUserWorkspace(tried.name);
+            EXPECT_FALSE(manager->HasNamedWorkspace(tried.name));
+        }
+        else
+        {
+            EXPECT_THAT([&] { manager->DeleteUserWorkspace(tried.name); }, Raises(kUnknownWorkspace));
+        }
+
+        start();
+        if (tried.canRename)
+        {
+            manager->RenameWorkspace(tried.name, u"Renamed");
+            EXPECT_FALSE(manager->HasNamedWorkspace(tried.name));
+            EXPECT_TRUE(manager->SetCurrentWorkspace(u"Renamed"));
+        }
+        else
+        {
+            EXPECT_ANY_THROW(manager->RenameWorkspace(tried.name, u"Renamed"));
+        }
+    }
+}
+
 TEST_F(Lifecycle, ReplacingMakesTheArrangementTheOneToRevertTo)
 {
     Create(u"Mine", "[X]");

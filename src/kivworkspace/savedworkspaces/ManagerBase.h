@@ -76,11 +76,18 @@ public:
     /// Restores layout data and makes it the current workspace of that name. False when the name is empty, or is taken
     /// and may not be overwritten.
     bool AddWorkspace(std::u16string name, kivcore::proplist::PropList const& data, bool overwrite);
-    /// Writes the arrangement on screen into the workspace's definition, if it has one. A file error is only traced.
+    /// Writes the arrangement on screen into the workspace's definition, if it has one. A write that fails, here or
+    /// when a switch or command saves the workspace that it leaves, raises nothing: the manager goes on, and tells
+    /// `Workspace::NotifyWorkspaceNotSaved`.
     void SaveWorkspace(std::u16string name);
     void RenameWorkspace(std::u16string oldName, std::u16string newName);
     /// A deleted built-in stays away until `ResetWorkspaceMgr`.
     void DeleteUserWorkspace(std::u16string name);
+    /// Whether the workspace can be deleted, or renamed, so that a dialog offers only that. A system workspace that the
+    /// user has never opened can be neither: it has no file of theirs, and comes back from the host's folder. Nor can
+    /// a built-in that is made in code be renamed before it has been opened, for it has no layout data to take.
+    bool CanDeleteWorkspace(std::u16string const& name) const;
+    bool CanRenameWorkspace(std::u16string const& name) const;
     /// Goes back to the workspace as it was shipped or created, and makes it current.
     void RevertWorkspace(std::u16string name);
     /// Deletes every user file and the settings, and starts afresh.
