@@ -173,6 +173,34 @@ TEST_F(Switching, ABuiltInWorksWhenItsFileCannotBeWritten)
     EXPECT_EQ(Visit(u"One"), "[A]");
 }
 
+TEST_F(Switching, OnAFullDiskTheSwitchGoesOnAndTheHostHearsOnceOfEachWorkspaceNotSaved)
+{
+    Create(u"Mine", "[X]");
+    GroupOf("X").AddTab("Y", /*focus=*/false);
+    workspace->TakeEvents();
+    {
+        ScopedFileFaults const fullDisk([](FileStep step, fs::path const&) { return step == FileStep::kWrite; });
+        EXPECT_EQ(Visit(u"Two"), "V([B] [C])");
+        EXPECT_EQ(manager->GetCurrentWorkspace(), u"Two");
+        manager->SaveWorkspace(u"Two");
+        EXPECT_EQ(Visit(u"Mine"), "[X]");
+        manager->SaveWorkspace(u"Mine");
+    }
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(workspace->TakeEvents(), std::back_inserter(told),
+                         [](std::string const& event) { return event.starts_with("NotSaved"); });
+    auto const notSaved = [](std::string const& name) {
+        return testing::AllOf(testing::StartsWith("NotSaved " + name + ": "),
+                              testing::HasSubstr("No space left on device"));
+    };
+    EXPECT_THAT(told, ElementsAre(notSaved("Mine"), notSaved("Two"), notSaved("Mine")));
+
+    ReopenManager();
+    EXPECT_EQ(Visit(u"Mine"), "[X]");
+    EXPECT_EQ(Visit(u"Two"), "V([B] [C])");
+}
+
 TEST_F(Switching, ABuiltInMayBeLayoutData)
 {
     Arrange("V([X] [Y])");

@@ -119,8 +119,9 @@ protected:
     virtual void PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives) = 0;
     /// Reserves storage for a new definition; null on failure.
     virtual EntryPtr DoCreateUserWorkspace(std::u16string const& name) = 0;
-    /// Stores the arrangement on screen. On failure it answers false, and leaves what the entry held.
-    virtual bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
+    /// Stores the arrangement on screen. On failure it raises the storage's `kiv_exception`, and leaves what the entry
+    /// held.
+    virtual void DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
     /// The same for given layout data, which takes the name. Renaming needs it: the base answers false.
     virtual bool DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data);
     virtual bool DoDeleteWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
@@ -177,6 +178,8 @@ private:
     void MakeCurrent(std::u16string const& name, ListChange change = ListChange::kNone);
 
     void SaveOutgoingWorkspace();
+    /// Whether the write worked. A failure is told to the host, and stops nothing.
+    bool SaveTellingFailure(std::u16string const& name, WorkspaceEntryImplData const& entry);
     bool ShowWorkspace(std::u16string const& name);
     bool ShowUnusedBuiltIn(std::u16string const& name);
     void Restore(PropList const& data, DataSource source);

@@ -63,7 +63,7 @@ bool ManagerBase::AddWorkspace(std::u16string name, PropList const& data, bool o
         return false;
 
     if (auto const* const entry = FindEntryByType(name, EntryType::kWorkspace))
-        DoSaveWorkspace(name, *entry);
+        SaveTellingFailure(name, *entry);
     MakeCurrent(name, isNew ? ListChange::kChanged : ListChange::kNone);
     return true;
 }
@@ -92,7 +92,7 @@ void ManagerBase::SaveWorkspace(std::u16string name)
     if (name == mCurrentName)
         SaveOutgoingWorkspace();
     else if (auto const* const entry = FindEntryByType(name, EntryType::kWorkspace))
-        DoSaveWorkspace(name, *entry);
+        SaveTellingFailure(name, *entry);
 }
 
 bool ManagerBase::DoRenameWorkspace(std::u16string const&, WorkspaceEntryImplData const&, PropList&)
