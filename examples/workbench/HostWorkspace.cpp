@@ -4,6 +4,11 @@
 #include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 
+#include <kivcore/config/Error.h>
+#include <kivui/dialogs/UI_MessageBox.h>
+
+#include <QTimer>
+
 namespace workbench {
 
 namespace commands = kivworkspace::workspaceutils;
@@ -38,6 +43,29 @@ void HostWorkspace::DoWorkspaceCmdReset()
 void HostWorkspace::DoWorkspaceCmdEdit()
 {
     Run(commands::ShowEditWorkspacesDialog);
+}
+
+void HostWorkspace::NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error)
+{
+    std::u16string problem = u"The workspace “" + name + u"” could not be saved. " + error.GetText();
+    if (!mTold.insert(problem).second)
+        return;
+
+    mUntold.push_back(std::move(problem));
+    if (mUntold.size() == 1)
+        QTimer::singleShot(0, &mTeller, [this] { TellUnsaved(); });
+}
+
+void HostWorkspace::TellUnsaved()
+{
+    if (mUntold.empty())
+        return;
+
+    std::u16string text;
+    for (std::u16string const& problem : std::exchange(mUntold, {}))
+        text += problem + u"\n\n";
+    text += u"What was saved before is still there, but the changes since are not kept.";
+    kivui::dialogs::messagebox::ShowCaution(u"Workspace", text, GetMainTopLevelWindow());
 }
 
 } // namespace workbench

@@ -3,10 +3,15 @@
 #include <kivworkspace/savedworkspaces/ManagerBase.h>
 #include <kivworkspace/workspace/Workspace.h>
 
+#include <QObject>
+
+#include <set>
+#include <vector>
+
 namespace workbench {
 
 /// The application's workspace. The switcher bar and the workspaces popup leave their commands to the host; this one
-/// answers them with the library's own dialogs.
+/// answers them with the library's own dialogs. It also tells the user of a workspace that could not be saved.
 class HostWorkspace : public kivworkspace::workspace::Workspace
 {
 public:
@@ -19,11 +24,20 @@ public:
     void DoWorkspaceCmdReset() override;
     void DoWorkspaceCmdEdit() override;
 
+    /// Told once the manager is done, and only once for the same workspace and reason.
+    void NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error) override;
+    /// Tells at once what is still untold: at the quit there is no later.
+    void TellUnsaved();
+
 private:
     template <typename Command>
     void Run(Command command);
 
     kivworkspace::workspace::ManagerRef mManager;
+    std::vector<std::u16string> mUntold;
+    std::set<std::u16string> mTold;
+    /// Takes a telling that is still to come with it when the workspace goes.
+    QObject mTeller;
 };
 
 } // namespace workbench

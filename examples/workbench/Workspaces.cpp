@@ -113,6 +113,7 @@ void Workspaces::Stop()
 {
     mManager->SaveWorkspace(mManager->GetCurrentWorkspace());
     mManager->FlushManagerSettings();
+    mApplication.GetWorkspace().TellUnsaved();
 }
 
 void Workspaces::NewActiveWorkspace(std::u16string const& name)

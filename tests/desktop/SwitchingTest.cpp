@@ -145,7 +145,7 @@ TEST_F(Switching, WhatTheUserMakesOfTheBarIsThereAfterARestart)
     EXPECT_EQ(Bar().GetTabWell()->UI_GetGlobalRect().width, width - 40);
 }
 
-TEST_F(Switching, TheMenusCommandsSaveResetDeleteAndReportErrors)
+TEST_F(Switching, TheMenusCommandsSaveResetAndDeleteWhatTheyOffer)
 {
     ChooseFromWindowMenu("Writing");
     EXPECT_EQ(Tabs(), "Essentials Review Sketching *Writing");
@@ -167,22 +167,20 @@ TEST_F(Switching, TheMenusCommandsSaveResetDeleteAndReportErrors)
     });
     EXPECT_EQ(MenuNames(), "Review Sketching *Writing");
 
-    // A shipped workspace that was never opened has no file of the user's to delete.
-    kivui::ui::UI_NodeManager::Get().SetErrorHandler({});
-    QString message;
-    ChooseFromWindowMenu("Delete Workspace...", [&](QWidget&) {
-        WhenModal([&](QWidget& box) {
-            message = box.findChild<QLabel*>()->text();
-            Screenshot("workspace-error");
-            keyboard.Hit("Return");
-        });
+    // A shipped workspace that was never opened has no file of the user's to delete, and is not offered.
+    ChooseFromWindowMenu("Delete Workspace...", [&](QWidget&) { keyboard.Hit("Return"); });
+    EXPECT_EQ(MenuNames(), "Review *Writing");
+    QStringList texts;
+    ChooseFromWindowMenu("Delete Workspace...", [&](QWidget& box) {
+        for (QLabel const* label : box.findChildren<QLabel*>())
+            texts.push_back(label->text());
+        Screenshot("nothing-to-delete");
         keyboard.Hit("Return");
     });
-    EXPECT_TRUE(WaitUntil([&] { return !message.isEmpty() && !QApplication::activeModalWidget(); }));
-    EXPECT_EQ(message, "Unknown workspace.");
+    EXPECT_TRUE(texts.contains("No User workspaces Defined")) << texts.join(" | ").toStdString();
 
     ChooseFromWindowMenu("Review");
-    EXPECT_EQ(Tabs(), "*Review Sketching Writing");
+    EXPECT_EQ(Tabs(), "*Review Writing");
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct Command
     /// The name that it adds, if any, and whether that takes the place of "Mine".
     std::u16string added = {};
     bool renamesMine = false;
+    /// Whether it saves "Mine" as it is on screen, so that the host hears when that fails.
+    bool savesMine = false;
 };
 
 void PrintTo(Command const& command, std::ostream* stream)
@@ -61,6 +63,7 @@ protected:
 
         int step = 0;
         bool raised = false;
+        workspace->TakeEvents();
         try
         {
             ScopedFileFaults const faults([&](FileStep, fs::path const&) { return ++step >= first && step <= last; });
@@ -75,7 +78,15 @@ protected:
             EXPECT_EQ(Arrangement(), "[X Y]");
         }
 
+        std::vector<std::string> const events = workspace->TakeEvents();
         ReopenManager();
+        if (GetParam().savesMine)
+        {
+            bool const saved = Visit(u"Mine") == "[X Y]";
+            EXPECT_EQ(
+                std::ranges::count_if(events, [](auto const& event) { return event.starts_with("NotSaved Mine:"); }),
+                saved ? 0 : 1);
+        }
         ExpectNothingLost(raised, /*couldCleanUp=*/first == last);
         return step;
     }
@@ -118,13 +129,24 @@ TEST_P(FailingWrites, LoseNoWorkspaceAtAnyStep)
 }
 
 Command const kCommands[] = {
-    {"Save", [](Manager& manager, auto&) { manager.SaveWorkspace(u"Mine"); }, {}},
+    {"Save", [](Manager& manager, auto&) { manager.SaveWorkspace(u"Mine"); }, {}, {}, false, true},
     {"Flush", [](Manager& manager, auto&) { manager.FlushManagerSettings(); }, {}},
-    {"Switch", [](Manager& manager, auto&) { EXPECT_TRUE(manager.SetCurrentWorkspace(u"Other")); }, {}},
-    {"SwitchToBuiltIn", [](Manager& manager, auto&) { EXPECT_TRUE(manager.SetCurrentWorkspace(u"Two")); }, {}},
-    {"SwitchToSystem", [](Manager& manager, auto&) { manager.SetCurrentWorkspace(u"Shipped"); }, {}},
+    {"Switch",
+     [](Manager& manager, auto&) { EXPECT_TRUE(manager.SetCurrentWorkspace(u"Other")); },
+     {},
+     {},
+     false,
+     true},
+    {"SwitchToBuiltIn",
+     [](Manager& manager, auto&) { EXPECT_TRUE(manager.SetCurrentWorkspace(u"Two")); },
+     {},
+     {},
+     false,
+     true},
+    {"SwitchToSystem", [](Manager& manager, auto&) { manager.SetCurrentWorkspace(u"Shipped"); }, {}, {}, false, true},
+    {"Leave", [](Manager& manager, auto&) { manager.DefaultingToProjectWorkspace(); }, {}, {}, false, true},
     {"Create", [](Manager& manager, auto&) { manager.CreateUserWorkspace(u"New"); }, WorkspaceError::kCannotCreate,
-     u"New"},
+     u"New", false, true},
     {"Add", [](Manager& manager, auto& data) { manager.AddWorkspace(u"New", data, false); },
      WorkspaceError::kCannotCreate, u"New"},
     {"Replace", [](Manager& manager, auto&) { manager.ReplaceUserWorkspace(u"Mine"); }, WorkspaceError::kCannotCreate},

@@ -2,6 +2,7 @@
 
 #include <kivcore/config/Localizer.h>
 #include <kivcore/filesupport/FileFaults.h>
+#include <kivcore/utility/Guid.h>
 #include <kivcore/utility/ScopeExit.h>
 #include <kivcore/utility/Strings.h>
 
@@ -172,6 +173,34 @@ TEST_F(Switching, ABuiltInWorksWhenItsFileCannotBeWritten)
     EXPECT_EQ(Visit(u"One"), "[A]");
 }
 
+TEST_F(Switching, OnAFullDiskTheSwitchGoesOnAndTheHostHearsOnceOfEachWorkspaceNotSaved)
+{
+    Create(u"Mine", "[X]");
+    GroupOf("X").AddTab("Y", /*focus=*/false);
+    workspace->TakeEvents();
+    {
+        ScopedFileFaults const fullDisk([](FileStep step, fs::path const&) { return step == FileStep::kWrite; });
+        EXPECT_EQ(Visit(u"Two"), "V([B] [C])");
+        EXPECT_EQ(manager->GetCurrentWorkspace(), u"Two");
+        manager->SaveWorkspace(u"Two");
+        EXPECT_EQ(Visit(u"Mine"), "[X]");
+        manager->SaveWorkspace(u"Mine");
+    }
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(workspace->TakeEvents(), std::back_inserter(told),
+                         [](std::string const& event) { return event.starts_with("NotSaved"); });
+    auto const notSaved = [](std::string const& name) {
+        return testing::AllOf(testing::StartsWith("NotSaved " + name + ": "),
+                              testing::HasSubstr("No space left on device"));
+    };
+    EXPECT_THAT(told, ElementsAre(notSaved("Mine"), notSaved("Two"), notSaved("Mine")));
+
+    ReopenManager();
+    EXPECT_EQ(Visit(u"Mine"), "[X]");
+    EXPECT_EQ(Visit(u"Two"), "V([B] [C])");
+}
+
 TEST_F(Switching, ABuiltInMayBeLayoutData)
 {
     Arrange("V([X] [Y])");
@@ -323,6 +352,61 @@ TEST_F(Lifecycle, AManagerThatCannotRenameStillAdds)
     EXPECT_EQ(Arrangement(), "V([X] [Y])");
 }
 
+TEST_F(Lifecycle, WhatCanBeDeletedOrRenamedIsExactlyWhatWorks)
+{
+    struct Case
+    {
+        char16_t const* name;
+        bool canDelete;
+        bool canRename;
+    };
+    // "One" and "Two" are built in code, "Data" is layout data, and "Shipped" and "Opened" are system workspaces.
+    Case const cases[] = {{u"Mine", true, true},      {u"One", true, false}, {u"Data", true, true},
+                          {u"Shipped", false, false}, {u"Two", true, true},  {u"Opened", true, true}};
+
+    auto const start = [&] {
+        fs::remove_all(prefs);
+        Arrange("[D]");
+        manager->GetCurrentWorkspace(builtIns.layouts[u"Data"]);
+        PropList opened = Save();
+        ChangeWorkspaceUserName(opened, u"Opened");
+        kivcore::proplist::utils::SavePropList((systemFolder / "Opened.xml").u16string(), opened);
+        ReopenManager();
+        Create(u"Mine", "[X]");
+        Visit(u"Two");
+        Visit(u"Opened");
+        Visit(u"Mine");
+    };
+    for (Case const& tried : cases)
+    {
+        SCOPED_TRACE(kivcore::utility::UTF16to8(tried.name));
+        start();
+        EXPECT_EQ(manager->CanDeleteWorkspace(tried.name), tried.canDelete);
+        EXPECT_EQ(manager->CanRenameWorkspace(tried.name), tried.canRename);
+        if (tried.canDelete)
+        {
+            manager->DeleteUserWorkspace(tried.name);
+            EXPECT_FALSE(manager->HasNamedWorkspace(tried.name));
+        }
+        else
+        {
+            EXPECT_THAT([&] { manager->DeleteUserWorkspace(tried.name); }, Raises(kUnknownWorkspace));
+        }
+
+        start();
+        if (tried.canRename)
+        {
+            manager->RenameWorkspace(tried.name, u"Renamed");
+            EXPECT_FALSE(manager->HasNamedWorkspace(tried.name));
+            EXPECT_TRUE(manager->SetCurrentWorkspace(u"Renamed"));
+        }
+        else
+        {
+            EXPECT_ANY_THROW(manager->RenameWorkspace(tried.name, u"Renamed"));
+        }
+    }
+}
+
 TEST_F(Lifecycle, ReplacingMakesTheArrangementTheOneToRevertTo)
 {
     Create(u"Mine", "[X]");
@@ -454,6 +538,29 @@ TEST_F(Settings, ADamagedFileCountsAsEmptyAndIsMadeAnew)
     EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"One", u"Shipped"));
 }
 
+TEST_F(Settings, AHostWithoutBuiltInsHasThemWrittenAtItsFirstQuit)
+{
+    fs::remove(settingsFile);
+    withProviders = false;
+    ReopenManager();
+    Create(u"Mine", "[X]");
+    MainWindow().UI_SetGlobalStructureRect({70, 80, 900, 600});
+    QuitAndRestart();
+
+    manager->ApplyDefaultMainWindowSize();
+    EXPECT_EQ(MainWindow().UI_GetGlobalStructureRect(), RectT<int>(70, 80, 900, 600));
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine"));
+    EXPECT_THAT(ReadFile(settingsFile), testing::HasSubstr(FileOf(u"Mine").native()));
+
+    // Built-ins that the host offers later are remembered as on a first start.
+    withProviders = true;
+    ReopenManager();
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"One", u"Shipped", u"Two"));
+    manager->DeleteUserWorkspace(u"One");
+    QuitAndRestart();
+    EXPECT_THAT(Listed(), ElementsAre(u"Mine", u"Shipped", u"Two"));
+}
+
 TEST_F(Settings, TheMainWindowOpensMaximizedAtFirstAndThenAsItWasLeft)
 {
     manager->ApplyDefaultMainWindowSize();
@@ -479,6 +586,101 @@ TEST_F(Settings, AWorkspaceWithoutAMainWindowLeavesThePlacementAlone)
     manager->ApplyDefaultMainWindowSize();
     manager->FlushManagerSettings();
     EXPECT_EQ(ReadFile(settingsFile), settings);
+}
+
+class KilledSaves : public ManagerTest
+{
+protected:
+    /// Runs the save as a program that is killed when its first new file is about to take the old one's place. Answers
+    /// the temporary file that stays.
+    fs::path KillDuring(std::function<void()> const& save)
+    {
+        fs::path temporary;
+        fs::path const kept = scratch.filePath("kept").toStdString();
+        {
+            ScopedFileFaults const kill([&](FileStep step, fs::path const& target) {
+                if (step != FileStep::kRename || !temporary.empty())
+                    return false;
+                for (fs::directory_entry const& entry : fs::directory_iterator(target.parent_path()))
+                {
+                    if (entry.path().extension() == ".tmp")
+                        temporary = entry.path();
+                }
+                fs::create_hard_link(temporary, kept);
+                return true;
+            });
+            try
+            {
+                save();
+            }
+            catch (kivcore::config::kiv_exception const&)
+            {}
+        }
+        fs::rename(kept, temporary);
+        return temporary;
+    }
+
+    /// Every file, folder and link below the scratch folder, with what it holds or points to.
+    std::map<fs::path, std::string> Everything() const
+    {
+        std::map<fs::path, std::string> found;
+        for (fs::directory_entry const& entry : fs::recursive_directory_iterator(scratch.path().toStdString()))
+        {
+            if (entry.is_symlink())
+                found[entry.path()] = "link to " + fs::read_symlink(entry.path()).native();
+            else if (entry.is_directory())
+                found[entry.path()] = "folder";
+            else
+                found[entry.path()] = ReadFile(entry.path());
+        }
+        return found;
+    }
+};
+
+TEST_F(KilledSaves, TheNextStartRemovesTheirTemporariesAndNothingElse)
+{
+    Create(u"Mine", "[X]");
+    Arrange("[Y]");
+    fs::path const archives = prefs / "ArchivedWorkspaces";
+    std::vector<fs::path> const temporaries = {
+        KillDuring([&] { manager->SaveWorkspace(u"Mine"); }),
+        KillDuring([&] { manager->ReplaceUserWorkspace(u"Mine"); }),
+        KillDuring([&] { manager->FlushManagerSettings(); }),
+    };
+    ASSERT_THAT(temporaries, ElementsAre(testing::Property(&fs::path::parent_path, userFolder),
+                                         testing::Property(&fs::path::parent_path, archives),
+                                         testing::Property(&fs::path::parent_path, prefs)));
+
+    auto const nameLike = [] { return kivcore::utility::Guid::CreateUnique().ToString(); };
+    std::string upper = nameLike();
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::string const id = nameLike();
+    fs::path const precious = scratch.filePath("precious.txt").toStdString();
+    WriteFile(precious, "precious");
+    WriteFile(systemFolder / ("." + nameLike() + ".tmp"), "the host's");
+    for (fs::path const& folder : {userFolder, archives, prefs})
+    {
+        for (std::string const& name : std::vector<std::string>{
+                 "notes.tmp", ".notes.tmp", ".tmp", "." + upper + ".tmp", id + ".tmp", "." + id + ".TMP",
+                 "." + id + ".tmp.xml", "x." + id + ".tmp", "." + id.substr(1) + ".tmp", "." + id + "0.tmp",
+                 "." + std::string(id).replace(0, 1, "g") + ".tmp", "." + std::string(id).replace(8, 1, "0") + ".tmp"})
+            WriteFile(folder / name, "the user's " + name);
+
+        fs::path const subFolder = folder / ("." + nameLike() + ".tmp");
+        fs::create_directory(subFolder);
+        WriteFile(subFolder / "inside", "the user's");
+        fs::create_symlink(precious, folder / ("." + nameLike() + ".tmp"));
+        fs::create_symlink(userFolder, folder / ("." + nameLike() + ".tmp"));
+        fs::create_directory(folder / "below");
+        WriteFile(folder / "below" / ("." + nameLike() + ".tmp"), "not in the folder itself");
+    }
+    std::map<fs::path, std::string> others = Everything();
+    for (fs::path const& temporary : temporaries)
+        ASSERT_EQ(others.erase(temporary), 1u);
+
+    ReopenManager();
+    EXPECT_EQ(Everything(), others);
+    EXPECT_EQ(Visit(u"Mine"), "[X]");
 }
 
 } // namespace

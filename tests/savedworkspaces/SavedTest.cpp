@@ -164,7 +164,10 @@ std::unique_ptr<Manager> ManagerTest::MakeManager()
     Dir::SetPrefDir(Dir(prefs.parent_path()));
     kivworkspace::workspaceutils::GetWorkspaceDirs(prefs.filename().u16string(), user, archive, settings);
     Dir::SetPrefDir(Dir(fs::path()));
-    return std::make_unique<Manager>(*workspace, user, archive, settings, &builtIns, &system, /*sizeMainFrame=*/false);
+    return withProviders ? std::make_unique<Manager>(*workspace, user, archive, settings, &builtIns, &system,
+                                                     /*sizeMainFrame=*/false)
+                         : std::make_unique<Manager>(*workspace, user, archive, settings, nullptr, nullptr,
+                                                     /*sizeMainFrame=*/false);
 }
 
 void ManagerTest::ReopenManager()

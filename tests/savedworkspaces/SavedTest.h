@@ -112,6 +112,8 @@ protected:
 
     TestBuiltIns builtIns;
     TestSystemFolder system;
+    /// Whether the next manager has the providers.
+    bool withProviders = true;
     std::unique_ptr<Manager> manager;
 };
 

@@ -96,6 +96,30 @@ TEST_F(Commands, DeleteNeverOffersTheCurrentWorkspace)
     EXPECT_EQ(Lists(), "A | |");
 }
 
+TEST_F(Commands, DeleteOffersOnlyWhatCanBeDeleted)
+{
+    OfferUnopenedWorkspaces();
+    std::vector<std::u16string> offered;
+    std::u16string chosen = u"Code";
+    kivui::dialogs::ScopedMessageBoxResponder const choose([&](UI_MessageBox& box) {
+        offered = box.GetChoices();
+        box.SetChoiceIndex(std::ranges::find(offered, chosen) - offered.begin());
+        return kAccepted;
+    });
+
+    EXPECT_TRUE(Run(ChooseDeleteWorkspace));
+    EXPECT_THAT(offered, ElementsAre(u"B", u"C", u"Code", u"D", u"Data"));
+    EXPECT_FALSE(manager->HasNamedWorkspace(u"Code"));
+
+    // Opened once, a shipped workspace has a file of the user's.
+    manager->SetCurrentWorkspace(u"Shipped");
+    manager->SetCurrentWorkspace(u"A");
+    chosen = u"Shipped";
+    EXPECT_TRUE(Run(ChooseDeleteWorkspace));
+    EXPECT_THAT(offered, ElementsAre(u"B", u"C", u"D", u"Data", u"Shipped"));
+    EXPECT_FALSE(manager->HasNamedWorkspace(u"Shipped"));
+}
+
 using NativeMenu = SwitcherTest;
 
 TEST_F(NativeMenu, WorkspacesStandAboveTheHostsItemsAndFollowTheManager)

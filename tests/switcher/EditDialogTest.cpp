@@ -135,6 +135,27 @@ TEST_F(EditDialog, TheLastWorkspaceCannotBeDeleted)
     EXPECT_EQ(VisitAll(), "D=[D]");
 }
 
+TEST_F(EditDialog, ItOffersToDeleteAndRenameOnlyWhatTheWorkspaceManagerCan)
+{
+    OfferUnopenedWorkspaces();
+    Edit([&] {
+        mouse.Click(RowOf("Shipped"));
+        EXPECT_TRUE(ButtonOf("Delete").UI_IsDisabled());
+        keyboard.Hit(Qt::Key_Delete);
+        mouse.DoubleClick(RowOf("Shipped"));
+        keyboard.Type("X");
+        mouse.DoubleClick(RowOf("Code"));
+        keyboard.Type("Y");
+        Rename("Data", "Z");
+        EXPECT_EQ(Rows(), "A B C D Code Z Shipped | |");
+
+        Delete("Code");
+        Press("OK");
+    });
+    EXPECT_EQ(Lists(), "A B C D Z Shipped | |");
+    EXPECT_EQ(VisitAll(), "A=[A] B=[B] C=[C] D=[D] Shipped=[S] Z=[L]");
+}
+
 TEST_F(EditDialog, AnErrorClosesItAndLeavesTheListsTrue)
 {
     Damage(u"B");

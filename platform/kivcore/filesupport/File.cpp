@@ -9,6 +9,7 @@
 
 #include <boost/date_time/posix_time/conversion.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,29 @@ void CopyPermissions(fs::path const& from, fs::path const& to)
     std::error_code error;
     if (fs::file_status const status = fs::status(from, error); !error)
         fs::permissions(to, status.permissions(), error);
+}
+
+constexpr std::string_view kTemporaryPrefix = ".";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string MakeTemporaryName()
+{
+    return std::string(kTemporaryPrefix) + utility::Guid::CreateUnique().ToString() + std::string(kTemporarySuffix);
+}
+
+/// Whether `MakeTemporaryName` could have made the name: the id is written as 8-4-4-4-12 hexadecimal digits, in
+/// lower case.
+bool IsTemporaryName(std::string_view name)
+{
+    constexpr std::string_view kIdShape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (name.size() != kTemporaryPrefix.size() + kIdShape.size() + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return false;
+
+    auto const fits = [](char shape, char c) {
+        return shape == '-' ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    };
+    return std::ranges::equal(kIdShape, name.substr(kTemporaryPrefix.size(), kIdShape.size()), fits);
 }
 
 /// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
@@ -189,7 +213,7 @@ void File::WriteAtomically(std::string_view bytes) const
 {
     File const target(ResolveLinks(mPath));
     fs::path const folder = target.mPath.parent_path();
-    File const temporary(folder / ("." + utility::Guid::CreateUnique().ToString() + ".tmp"));
+    File const temporary(folder / MakeTemporaryName());
     try
     {
         OPlatformByteStream stream(temporary);
@@ -245,6 +269,19 @@ void Dir::Create() const
     std::error_code error;
     fs::create_directories(mPath, error);
     Check(mPath, error);
+}
+
+void Dir::RemoveWriteTemporaries() const
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(mPath, error), end; !error && entry != end; entry.increment(error))
+    {
+        // The status of the entry itself, not of what a link points to.
+        std::error_code ignored;
+        if (IsTemporaryName(entry->path().filename().native()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace kivcore::filesupport

@@ -91,6 +91,11 @@ public:
     /// Makes the folder and whatever is missing above it.
     void Create() const;
 
+    /// Removes the temporary files that `File::WriteAtomically` leaves in this folder when the program dies during a
+    /// write. Nothing else goes: not a file whose name only looks alike, nor a link or folder of such a name, nor
+    /// anything below. Raises nothing; what cannot be removed stays.
+    void RemoveWriteTemporaries() const;
+
 private:
     std::filesystem::path mPath;
 };

@@ -26,12 +26,17 @@ void PrepareWorkspaceFile(std::u16string const& path)
         FileUtils::CreateNewFile(path);
 }
 
+void WriteFileOrRaise(std::u16string const& path, PropList const& list)
+{
+    FileUtils::EnsureDirectoryExists(FileUtils::GetParentPath(path));
+    kivcore::proplist::utils::SavePropList(path, list);
+}
+
 bool WriteFile(std::u16string const& path, PropList const& list)
 {
     try
     {
-        FileUtils::EnsureDirectoryExists(FileUtils::GetParentPath(path));
-        kivcore::proplist::utils::SavePropList(path, list);
+        WriteFileOrRaise(path, list);
         return true;
     }
     catch (kivcore::filesupport::file_exception const& error)
@@ -117,8 +122,19 @@ void Manager::PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system)
 
 void Manager::PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives)
 {
+    RemoveWriteTemporaries();
     ScanWorkspaceFolder(mUserFolder, workspaces);
     ScanWorkspaceFolder(mArchiveFolder, archives);
+}
+
+void Manager::RemoveWriteTemporaries() const
+{
+    // Left by a write that was cut off. While the manager starts, no write of this program is under way.
+    for (std::u16string const& folder : {mUserFolder, mArchiveFolder, FileUtils::GetParentPath(mSettingsFile)})
+    {
+        if (!folder.empty())
+            kivcore::filesupport::Dir(folder).RemoveWriteTemporaries();
+    }
 }
 
 Manager::EntryPtr Manager::DoCreateUserWorkspace(std::u16string const& name)
@@ -135,12 +151,12 @@ Manager::EntryPtr Manager::DoArchiveWorkspace(std::u16string const& fileName)
     return std::make_unique<ManagerEntryImplData>(path, u"");
 }
 
-bool Manager::DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry)
+void Manager::DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry)
 {
     std::u16string const& key = dynamic_cast<ManagerEntryImplData const&>(entry).GetNameKey();
     PropList data;
     workspace::SaveWorkspace(GetWorkspace(), data, key.empty() ? name : key);
-    return WriteFile(entry.GetDefinitionPath(), data);
+    WriteFileOrRaise(entry.GetDefinitionPath(), data);
 }
 
 bool Manager::DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data)

@@ -19,7 +19,7 @@ protected:
     void PopulateSystemWorkspaces(EntryMap& workspaces, EntryMap& system) override;
     void PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives) override;
     EntryPtr DoCreateUserWorkspace(std::u16string const& name) override;
-    bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) override;
+    void DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) override;
     bool DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data) override;
     bool DoDeleteWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) override;
     void DoLoadWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry, PropList& data) override;
@@ -32,6 +32,8 @@ protected:
 
 private:
     void ScanWorkspaceFolder(std::u16string const& folder, EntryMap& entries) const;
+    /// In each folder that the manager writes to.
+    void RemoveWriteTemporaries() const;
 
     std::u16string const mUserFolder;
     std::u16string const mArchiveFolder;

@@ -10,6 +10,7 @@
 #include <kivworkspace/workspace/Workspace.h>
 
 #include <kivcore/config/Error.h>
+#include <kivcore/debug/Trace.h>
 #include <kivcore/filesupport/File.h>
 #include <kivcore/utility/FileUtils.h>
 #include <kivcore/utility/ScopeExit.h>
@@ -170,7 +171,22 @@ void ManagerBase::SaveOutgoingWorkspace()
 {
     auto const* const entry = FindEntryByType(mCurrentName, EntryType::kWorkspace);
     if (entry && !mScreenDiverged)
-        DoSaveWorkspace(mCurrentName, *entry);
+        SaveTellingFailure(mCurrentName, *entry);
+}
+
+bool ManagerBase::SaveTellingFailure(std::u16string const& name, WorkspaceEntryImplData const& entry)
+{
+    try
+    {
+        DoSaveWorkspace(name, entry);
+        return true;
+    }
+    catch (kivcore::config::kiv_exception const& error)
+    {
+        kivcore::debug::TraceLine("WorkspaceManager", kivcore::debug::kTraceErrors, error.what());
+        mWorkspace.NotifyWorkspaceNotSaved(name, error);
+        return false;
+    }
 }
 
 bool ManagerBase::ShowWorkspace(std::u16string const& name)
@@ -198,7 +214,7 @@ bool ManagerBase::ShowUnusedBuiltIn(std::u16string const& name)
 
     // Without a file the workspace is still usable: it is built again at the next switch to it.
     Restore(*builder);
-    mWorkspaces[name] = definition.WriteArrangement() ? definition.Commit() : nullptr;
+    mWorkspaces[name] = SaveTellingFailure(name, *definition) ? definition.Commit() : nullptr;
     return true;
 }
 

@@ -76,11 +76,18 @@ public:
     /// Restores layout data and makes it the current workspace of that name. False when the name is empty, or is taken
     /// and may not be overwritten.
     bool AddWorkspace(std::u16string name, kivcore::proplist::PropList const& data, bool overwrite);
-    /// Writes the arrangement on screen into the workspace's definition, if it has one. A file error is only traced.
+    /// Writes the arrangement on screen into the workspace's definition, if it has one. A write that fails, here or
+    /// when a switch or command saves the workspace that it leaves, raises nothing: the manager goes on, and tells
+    /// `Workspace::NotifyWorkspaceNotSaved`.
     void SaveWorkspace(std::u16string name);
     void RenameWorkspace(std::u16string oldName, std::u16string newName);
     /// A deleted built-in stays away until `ResetWorkspaceMgr`.
     void DeleteUserWorkspace(std::u16string name);
+    /// Whether the workspace can be deleted, or renamed, so that a dialog offers only that. A system workspace that the
+    /// user has never opened can be neither: it has no file of theirs, and comes back from the host's folder. Nor can
+    /// a built-in that is made in code be renamed before it has been opened, for it has no layout data to take.
+    bool CanDeleteWorkspace(std::u16string const& name) const;
+    bool CanRenameWorkspace(std::u16string const& name) const;
     /// Goes back to the workspace as it was shipped or created, and makes it current.
     void RevertWorkspace(std::u16string name);
     /// Deletes every user file and the settings, and starts afresh.
@@ -92,7 +99,7 @@ public:
     void AddMenuHelper(MenuHelperBase* helper);
     void RemoveMenuHelper(MenuHelperBase* helper);
 
-    /// Stores the main window's placement and the list of workspaces, if there are settings. For the host's shutdown.
+    /// Stores the main window's placement and the list of workspaces in the settings. For the host's shutdown.
     virtual void FlushManagerSettings();
     /// Places the main window as `FlushManagerSettings` last saw it, or else maximized.
     void ApplyDefaultMainWindowSize();
@@ -112,8 +119,9 @@ protected:
     virtual void PopulateUserWorkspaces(EntryMap& workspaces, EntryMap& archives) = 0;
     /// Reserves storage for a new definition; null on failure.
     virtual EntryPtr DoCreateUserWorkspace(std::u16string const& name) = 0;
-    /// Stores the arrangement on screen. On failure it answers false, and leaves what the entry held.
-    virtual bool DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
+    /// Stores the arrangement on screen. On failure it raises the storage's `kiv_exception`, and leaves what the entry
+    /// held.
+    virtual void DoSaveWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
     /// The same for given layout data, which takes the name. Renaming needs it: the base answers false.
     virtual bool DoRenameWorkspace(std::u16string const& newName, WorkspaceEntryImplData const& entry, PropList& data);
     virtual bool DoDeleteWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry) = 0;
@@ -170,6 +178,8 @@ private:
     void MakeCurrent(std::u16string const& name, ListChange change = ListChange::kNone);
 
     void SaveOutgoingWorkspace();
+    /// Whether the write worked. A failure is told to the host, and stops nothing.
+    bool SaveTellingFailure(std::u16string const& name, WorkspaceEntryImplData const& entry);
     bool ShowWorkspace(std::u16string const& name);
     bool ShowUnusedBuiltIn(std::u16string const& name);
     void Restore(PropList const& data, DataSource source);

@@ -63,7 +63,7 @@ bool ManagerBase::AddWorkspace(std::u16string name, PropList const& data, bool o
         return false;
 
     if (auto const* const entry = FindEntryByType(name, EntryType::kWorkspace))
-        DoSaveWorkspace(name, *entry);
+        SaveTellingFailure(name, *entry);
     MakeCurrent(name, isNew ? ListChange::kChanged : ListChange::kNone);
     return true;
 }
@@ -92,7 +92,7 @@ void ManagerBase::SaveWorkspace(std::u16string name)
     if (name == mCurrentName)
         SaveOutgoingWorkspace();
     else if (auto const* const entry = FindEntryByType(name, EntryType::kWorkspace))
-        DoSaveWorkspace(name, *entry);
+        SaveTellingFailure(name, *entry);
 }
 
 bool ManagerBase::DoRenameWorkspace(std::u16string const&, WorkspaceEntryImplData const&, PropList&)
@@ -160,13 +160,27 @@ void ManagerBase::StoreUnderNewName(std::u16string const& oldName, std::u16strin
     mWorkspaces[newName] = definition.Commit();
 }
 
+bool ManagerBase::CanDeleteWorkspace(std::u16string const& name) const
+{
+    return FindEntryByType(name, EntryType::kWorkspace) || IsBuiltIn(name);
+}
+
+bool ManagerBase::CanRenameWorkspace(std::u16string const& name) const
+{
+    if (FindEntryByType(name, EntryType::kWorkspace))
+        return true;
+
+    std::unique_ptr<WorkspaceBuilder> const builder = CanDeleteWorkspace(name) ? CreateBuilder(name) : nullptr;
+    return builder && builder->UsePropList();
+}
+
 void ManagerBase::DeleteUserWorkspace(std::u16string name)
 {
     CheckInitialized();
-    auto const* const entry = FindEntryByType(name, EntryType::kWorkspace);
-    if (!entry && !IsBuiltIn(name))
+    if (!CanDeleteWorkspace(name))
         ThrowWorkspaceError(WorkspaceError::kUnknownWorkspace);
 
+    auto const* const entry = FindEntryByType(name, EntryType::kWorkspace);
     if (!entry || DoDeleteWorkspace(name, *entry))
     {
         mWorkspaces.erase(name);

@@ -165,9 +165,9 @@ void ManagerBase::StoreCachedWorkspaceList(PropList& settings) const
 
 void ManagerBase::FlushManagerSettings()
 {
+    // Without built-ins to remember at the first start, there are no settings until now.
     PropList settings;
-    if (!LoadManagerSettings(settings))
-        return;
+    LoadManagerSettings(settings);
 
     settings.SetValue(kSettingsVersion, std::string(kCurrentSettingsVersion));
     if (TopLevelWindow const* const main = mWorkspace.GetMainTopLevelWindow())

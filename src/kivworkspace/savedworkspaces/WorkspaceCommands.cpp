@@ -50,7 +50,9 @@ bool ChooseDeleteWorkspace(quelm::SupplierInterface const* supplier, intrusive_p
 {
     std::vector<std::u16string> names;
     manager.GetWorkspaces(names);
-    std::erase(names, manager.GetCurrentWorkspace());
+    std::erase_if(names, [&](std::u16string const& name) {
+        return name == manager.GetCurrentWorkspace() || !manager.CanDeleteWorkspace(name);
+    });
     if (names.empty())
     {
         dialogs::messagebox::ShowNote(

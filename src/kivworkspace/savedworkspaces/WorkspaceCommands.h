@@ -28,8 +28,7 @@ KIVWORKSPACE_API bool RequestCreateNewWorkspace(quelm::SupplierInterface const* 
                                                 intrusive_ptr<kivui::ui::UI_Node> parent,
                                                 workspace::ManagerBase& manager);
 
-/// Offers every workspace but the current one. True when one was deleted. A system workspace that the user has never
-/// opened has no file of theirs to delete, and raises "Unknown workspace.".
+/// Offers every workspace that can be deleted but the current one. True when one was deleted.
 KIVWORKSPACE_API bool ChooseDeleteWorkspace(quelm::SupplierInterface const* supplier,
                                             intrusive_ptr<kivui::ui::UI_Node> parent, workspace::ManagerBase& manager);
 

@@ -1,5 +1,6 @@
 #include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 
+#include <kivworkspace/savedworkspaces/ManagerBase.h>
 #include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
 
 #include <kivcore/config/Localizer.h>
@@ -46,6 +47,13 @@ constexpr float kButtonBandHeight = 36;
 constexpr PointT<float> kButtonSize{120, 21};
 constexpr float kButtonGap = 10;
 constexpr float kRightOfButtons = 20;
+
+/// Without a workspace manager the dialog only arranges the lists.
+bool ManagerAllows(bool (workspace::ManagerBase::*can)(std::u16string const&) const, std::u16string const& name)
+{
+    workspace::ManagerBase const* const manager = WorkspaceSwitcherManager::Get()->GetWorkspaceManager();
+    return !manager || (manager->*can)(name);
+}
 
 } // namespace
 
@@ -166,9 +174,20 @@ void WorkspaceSwitcherDialog::OnDrawCellOfRow(quelm::Quelm* drawing, TreeRowPtr 
                       GetColor(utilities::GetDefaultTextColorID(GetSkinSet())));
 }
 
+bool WorkspaceSwitcherDialog::CanDelete(TreeRowPtr const& row) const
+{
+    return mRows.contains(row) && mRows.size() > 1 &&
+           ManagerAllows(&workspace::ManagerBase::CanDeleteWorkspace, mRows.at(row).openingName);
+}
+
+bool WorkspaceSwitcherDialog::CanRename(TreeRowPtr const& row) const
+{
+    return mRows.contains(row) && ManagerAllows(&workspace::ManagerBase::CanRenameWorkspace, mRows.at(row).openingName);
+}
+
 void WorkspaceSwitcherDialog::OnSelectionChange()
 {
-    mDeleteButton->UI_SetEnabled(mTree->GetSelectedRow() && mRows.size() > 1);
+    mDeleteButton->UI_SetEnabled(CanDelete(mTree->GetSelectedRow()));
 }
 
 bool WorkspaceSwitcherDialog::OnDropSupport(UI_MultiColumnTree::RowDrop const& drop) const
@@ -194,7 +213,7 @@ void WorkspaceSwitcherDialog::DoDelete()
 {
     FinishRenaming(/*keepText=*/true);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!mRows.contains(row) || mRows.size() <= 1)
+    if (!CanDelete(row))
         return;
 
     mDeleted.push_back(mRows.extract(row).mapped().openingName);
@@ -237,7 +256,7 @@ void WorkspaceSwitcherDialog::DoRename()
 {
     FinishRenaming(/*keepText=*/true);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!mRows.contains(row))
+    if (!CanRename(row))
         return;
 
     UI_Node& cell = *mTree->GetCellView(row, /*column=*/0);

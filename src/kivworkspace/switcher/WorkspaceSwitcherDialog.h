@@ -15,8 +15,8 @@ namespace kivworkspace::sharedui {
 
 /// "Edit Workspaces": the three lists of the `WorkspaceSwitcherManager` as groups of a tree, whose rows the user drags,
 /// renames and deletes. Nothing happens to a workspace before OK. When the workspace manager then raises an error, the
-/// dialog is closed all the same and the lists show how far it got. Until the user has opened it once, the manager
-/// raises one for deleting or renaming a system workspace, and for renaming a built-in that is made in code.
+/// dialog is closed all the same and the lists show how far it got. A workspace that the manager cannot delete or
+/// rename yet is not offered for it (`ManagerBase::CanDeleteWorkspace`, `CanRenameWorkspace`).
 class KIVWORKSPACE_API WorkspaceSwitcherDialog : public kivui::ui::UI_Dialog
 {
 public:
@@ -52,6 +52,9 @@ protected:
     /// Both act on the selected row.
     void DoDelete();
     void DoRename();
+    /// The last workspace stays, and so does one that the workspace manager cannot delete or rename yet.
+    bool CanDelete(TreeRowPtr const& row) const;
+    bool CanRename(TreeRowPtr const& row) const;
 
     std::u16string const& GetWorkspaceNameFromRow(TreeRowPtr const& row) const { return mRows.at(row).name; }
     /// Whether a row has the name.

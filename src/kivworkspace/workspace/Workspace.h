@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+namespace kivcore::config {
+class kiv_exception;
+}
+
 namespace kivcore::proplist {
 class PropList;
 }
@@ -255,6 +259,12 @@ public:
     virtual void NotifyRestoreWorkspaceEnd() {}
     virtual void NotifyWorkspaceReverted() {}
     virtual void NotifyWorkspaceSwitched() {}
+    /// The workspace manager could not write the named workspace, and goes on with the switch or command that saved
+    /// it: what was saved of it before stays, and what has changed since is lost. Called once for each failed write,
+    /// in the middle of the manager's work, so a host that tells the user does so once the manager is done.
+    virtual void NotifyWorkspaceNotSaved(std::u16string const& /*name*/,
+                                         kivcore::config::kiv_exception const& /*error*/)
+    {}
 
 protected:
     virtual void NotifyTabDragBegin(TabPanel* /*panel*/) {}

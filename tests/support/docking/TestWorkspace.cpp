@@ -1,5 +1,6 @@
 #include "support/docking/TestWorkspace.h"
 
+#include <kivcore/config/Error.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivcore/utility/Strings.h>
 
@@ -67,6 +68,11 @@ intrusive_ptr<TabPanel> TestCreator::CreateTabPanel(Workspace* workspace, Worksp
     if (mTraits.borderElement)
         return MakeRef<TestBorderPanel>(workspace, frame, GetType(), mTraits);
     return MakeRef<TestPanel>(workspace, frame, GetType(), mTraits);
+}
+
+void TestWorkspace::NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error)
+{
+    Log("NotSaved " + kivcore::utility::UTF16to8(name) + ": " + error.what());
 }
 
 void TestWorkspace::Log(std::string event, TabPanel const* panel)

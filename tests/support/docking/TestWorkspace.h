@@ -116,6 +116,8 @@ public:
     void NotifyRestoreWorkspaceEnd() override { Log("RestoreEnd"); }
     void NotifyWorkspaceReverted() override { Log("Reverted"); }
     void NotifyWorkspaceSwitched() override { Log("Switched"); }
+    /// "NotSaved <name>: <the error's text>".
+    void NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error) override;
 
 protected:
     void NotifyTabDragBegin(TabPanel* panel) override { Log("TabDragBegin", panel); }

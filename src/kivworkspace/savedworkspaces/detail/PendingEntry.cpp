@@ -17,7 +17,18 @@ ManagerBase::PendingEntry::~PendingEntry()
 
 bool ManagerBase::PendingEntry::WriteArrangement() const
 {
-    return mEntry && mManager.DoSaveWorkspace(mName, *mEntry);
+    try
+    {
+        if (!mEntry)
+            return false;
+        mManager.DoSaveWorkspace(mName, *mEntry);
+        return true;
+    }
+    catch (kivcore::config::kiv_exception const&)
+    {
+        // Whoever reserved the storage tells of the failure.
+        return false;
+    }
 }
 
 bool ManagerBase::PendingEntry::Write(PropList& data) const
