@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -38,6 +40,23 @@ double Lightness(ColorRGBA const& color)
     auto const linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     double const y = 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
     return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389 / 27;
+}
+
+/// The CIE76 distance of two colours, in which about 2 is the least that anybody sees.
+double Difference(ColorRGBA const& one, ColorRGBA const& other)
+{
+    auto const lab = [](ColorRGBA const& color) {
+        auto const linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        double const r = linear(color.red), g = linear(color.green), b = linear(color.blue);
+        auto const f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (t * 24389 / 27 + 16) / 116; };
+        double const x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        double const y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        double const z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    auto const [l1, a1, b1] = lab(one);
+    auto const [l2, a2, b2] = lab(other);
+    return std::hypot(l1 - l2, a1 - a2, b1 - b2);
 }
 
 /// What one part of a control looks like in a state, and what it stands on.
@@ -220,6 +239,75 @@ TEST(Hover, EveryLightControlStandsOutUnderThePointerInBothSetsAndBrightnesses)
                 }
                 EXPECT_TRUE(shown && !sinks)
                     << c.part << " in " << generation << " at brightness " << brightness << ":" << table;
+            }
+        }
+    }
+    SkinManager::SetDefaultSet(defaultSet);
+    Theme::Get().SetBrightness(Theme::kDarkBrightness);
+}
+
+// A pressed button and the front tab must differ visibly from the same part at rest, and a pressed button from itself
+// under the pointer, or a click and a choice would not show.
+TEST(Hover, PressedAndChosenPartsDifferFromThoseAtRest)
+{
+    using kivui::controls::UI_Button;
+    using kivui::controls::UI_PicturePopup;
+    using kivworkspace::skins::kV4SwitcherSetName;
+    using kivworkspace::skins::kV5SwitcherSetName;
+
+    struct Pair
+    {
+        char const* part;
+        /// Each is drawn in the first state and in the second; one of them must differ visibly.
+        std::vector<std::pair<Probe, Probe>> probes;
+        ControlStateFlags first;
+        ControlStateFlags second;
+        std::string v4Set = kivui::skins::core::kV4SetName;
+        std::string v5Set = kivui::skins::core::kV5SetName;
+    };
+    ControlStateFlags const down = ControlState::kDown;
+    ControlStateFlags const hot = ControlState::kHot;
+    ControlStateFlags const hotDown = ControlStateFlags{ControlState::kDown, ControlState::kHot};
+
+    kivworkspace::ModuleInfo::Get()->Initialize();
+    auto const same = [](Probe const& probe) { return std::pair(probe, probe); };
+    Pair const pairs[] = {
+        {"pressed button", {same(ButtonBody<UI_Button>(false))}, {}, down},
+        {"pressed button under the pointer", {same(ButtonBody<UI_Button>(false))}, hot, hotDown},
+        {"pressed flat button", {same(ButtonBody<UI_Button>(true))}, {}, down},
+        {"pressed flat button under the pointer", {same(ButtonBody<UI_Button>(true))}, hot, hotDown},
+        {"pressed picture popup", {same(ButtonBody<UI_PicturePopup>(false))}, {}, down, ""},
+        {"front tab",
+         {{TabBody(TabWellForm::kTabs, false), TabBody(TabWellForm::kTabs, true)}, {TabText(false), TabText(true)}},
+         {},
+         {}},
+        {"current switcher tab", {{TabText(false), TabText(true)}}, {}, {}, kV4SwitcherSetName, kV5SwitcherSetName},
+    };
+
+    std::string const defaultSet = SkinManager::GetDefaultSet()->GetName();
+    for (float const brightness : {Theme::kDarkBrightness, Theme::kLightBrightness})
+    {
+        Theme::Get().SetBrightness(brightness);
+        for (std::string const generation : {kivui::skins::core::kV4SetName, kivui::skins::core::kV5SetName})
+        {
+            SkinManager::SetDefaultSet(generation);
+            for (Pair const& pair : pairs)
+            {
+                std::string const& setName = generation == kivui::skins::core::kV4SetName ? pair.v4Set : pair.v5Set;
+                if (setName.empty())
+                    continue;
+                SkinSet const* const set = Set(setName.c_str());
+                ::testing::Message table;
+                double largest = 0;
+                for (auto const& [one, other] : pair.probes)
+                {
+                    ColorRGBA const before = one(set, generation.c_str(), pair.first).color;
+                    ColorRGBA const after = other(set, generation.c_str(), pair.second).color;
+                    largest = std::max(largest, Difference(before, after));
+                    table << " [difference " << Difference(before, after) << "]";
+                }
+                EXPECT_GE(largest, kVisible)
+                    << pair.part << " in " << generation << " at brightness " << brightness << ":" << table;
             }
         }
     }
