@@ -16,6 +16,8 @@ namespace {
 constexpr int kPreferredHeight = 190;
 constexpr int kFormSpacing = 12;
 constexpr int kValueWidth = 38;
+/// Qt would let a slider shrink to its knob, which then has no groove to slide along.
+constexpr int kLeastSliderWidth = 80;
 constexpr int kSampleHeight = 72;
 constexpr int kSampleRadius = 4;
 constexpr int kSampleInset = 28;
@@ -72,14 +74,16 @@ private:
     {
         auto* const slider = new QSlider(Qt::Horizontal);
         slider->setRange(1, maximum);
+        slider->setMinimumWidth(Scaled(kLeastSliderWidth));
         auto* const value = new QLabel;
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(Scaled(kValueWidth));
 
+        // The slider has a row of its own, so that a narrow column leaves its groove room.
         int const row = mGrid->rowCount();
         mGrid->addWidget(new QLabel(name), row, 0);
-        mGrid->addWidget(slider, row, 1);
-        mGrid->addWidget(value, row, 2);
+        mGrid->addWidget(value, row, 1);
+        mGrid->addWidget(slider, row + 1, 0, 1, -1);
 
         mSketch.Listen(this, [=, this] {
             slider->setValue(mSketch.GetBrush().*setting);

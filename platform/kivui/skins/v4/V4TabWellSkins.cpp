@@ -106,7 +106,9 @@ ColorRGBA V4TabWellItemSkin::GetTextColor(ui::ThemeProvider const& theme, core::
 {
     if (state.Test(ControlState::kDisabled))
         return theme.GetColor(ThemeColor::kV4DisabledText);
-    return theme.GetColor(state.Test(ControlState::kDown) ? ThemeColor::kV4StrongText : ThemeColor::kV4Text);
+    // The tab's body changes too little under the pointer to be seen alone.
+    bool const strong = state.Test(ControlState::kDown) || state.Test(ControlState::kHot);
+    return theme.GetColor(strong ? ThemeColor::kV4StrongText : ThemeColor::kV4Text);
 }
 
 } // namespace kivui::skins::v4
