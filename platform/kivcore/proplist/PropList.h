@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,6 +83,14 @@ public:
     void RemoveKey(std::string_view key);
     std::vector<std::string> GetKeys() const;
 
+    /// Calls `visit(key, value)` for each key, in order. The visitor must not change the list.
+    template <typename Visit>
+    void ForEach(Visit const& visit) const
+    {
+        for (std::unique_ptr<Entry> const& entry : mEntries)
+            visit(std::string_view(entry->key), std::as_const(entry->value));
+    }
+
     bool IsEmpty() const { return mEntries.empty(); }
 
     /// The list as compact XML, to be kept in a string and read back with `utils::ReadPropList`.
@@ -94,12 +102,18 @@ public:
 private:
     struct Entry
     {
-        std::uint64_t order;
+        std::string key;
         Value value;
     };
+    class Index;
 
-    std::map<std::string, Entry, std::less<>> mEntries;
-    std::uint64_t mNextOrder = 0;
+    Entry* FindEntry(std::string_view key) const;
+    void AddEntry(std::string_view key, Value value);
+
+    /// In the order in which the keys were added. Each entry stays where it is while others come and go.
+    std::vector<std::unique_ptr<Entry>> mEntries;
+    /// Finds the keys of a long list; a short one is searched through.
+    std::unique_ptr<Index> mIndex;
 };
 
 namespace utils {
@@ -107,6 +121,10 @@ namespace utils {
 /// Replaces the list by the one in an XML document or fragment. Text that is not a whole, well-formed property list
 /// raises a `config::kiv_exception` and leaves the list as it was.
 void ReadPropList(std::string_view xml, PropList& list);
+
+/// The list as an XML document, which files hold indented. Unindented, it is the text of `OutputAsXMLFragment`, which
+/// writes the same bytes by a quicker road.
+std::string WriteXMLDocument(PropList const& list, bool indented);
 
 /// `ReadPropList` from a file. A file that cannot be read raises a `filesupport::file_exception`.
 void LoadPropList(std::u16string const& path, PropList& list);
