@@ -8,6 +8,8 @@ namespace {
 
 /// From this many keys on, a list keeps an index of them. Below, a search through the keys is quicker.
 constexpr std::size_t kIndexedFrom = 16;
+/// Room for the keys of most lists, taken at the first.
+constexpr std::size_t kFirstCapacity = 8;
 
 } // namespace
 
@@ -79,6 +81,8 @@ PropList::Entry* PropList::FindEntry(std::string_view key) const
 
 void PropList::AddEntry(std::string_view key, Value value)
 {
+    if (mEntries.empty())
+        mEntries.reserve(kFirstCapacity);
     Entry& entry = *mEntries.emplace_back(std::make_unique<Entry>(Entry{std::string(key), std::move(value)}));
     if (mIndex)
         mIndex->Add(entry);
