@@ -260,7 +260,8 @@ TEST(PropList, LongListsFindEveryKeyInItsPlace)
         keys.push_back("key " + std::to_string(i * 7 % kKeys));
         list.SetValue(keys.back(), i);
     }
-    int const* const kept = list.Find<int>(keys[3]);
+    PropList& kept = list.NewSubList(keys[3]);
+    kept.SetValue("x", 3);
     for (int i = 0; i < kKeys; i += 2)
         list.SetValue(keys[i], -i);
     for (int i = 0; i < kKeys; i += 5)
@@ -275,13 +276,17 @@ TEST(PropList, LongListsFindEveryKeyInItsPlace)
         if (i % 5 == 0)
             continue;
         expectedKeys.push_back(keys[i]);
-        EXPECT_EQ(copy.GetValueOr(keys[i], 0), i % 2 == 0 ? -i : i) << keys[i];
+        if (i != 3)
+        {
+            EXPECT_EQ(copy.GetValueOr(keys[i], 0), i % 2 == 0 ? -i : i) << keys[i];
+        }
     }
     expectedKeys.push_back(keys[0]);
     EXPECT_EQ(list.GetKeys(), expectedKeys);
     EXPECT_EQ(copy.GetKeys(), expectedKeys);
     EXPECT_EQ(copy.GetValueOr(keys[0], ""s), "back");
-    EXPECT_EQ(*kept, 3);
+    EXPECT_EQ(list.GetSubList(keys[3]), &kept);
+    EXPECT_EQ(copy.GetSubList(keys[3])->GetValueOr("x", 0), 3);
     EXPECT_EQ(list.GetValueOr(keys[1], 0u), 1u);
     EXPECT_EQ(copy.GetValueOr(keys[1], 0u), 0u);
     EXPECT_FALSE(list.HasKey(keys[5]));

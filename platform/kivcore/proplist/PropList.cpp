@@ -8,33 +8,49 @@ namespace {
 
 /// From this many keys on, a list keeps an index of them. Below, a search through the keys is quicker.
 constexpr std::size_t kIndexedFrom = 16;
-/// Room for the keys of most lists, taken at the first.
-constexpr std::size_t kFirstCapacity = 8;
+/// Room for the keys of most short lists, taken at the first.
+constexpr std::size_t kFirstCapacity = 4;
+
+constexpr std::size_t kNowhere = std::string_view::npos;
 
 } // namespace
 
+/// The places of the keys in the list.
 class PropList::Index
 {
 public:
-    explicit Index(std::vector<std::unique_ptr<Entry>> const& entries)
+    explicit Index(std::vector<Entry> const& entries)
     {
-        mEntries.reserve(entries.size());
-        for (std::unique_ptr<Entry> const& entry : entries)
-            Add(*entry);
+        mPlaces.reserve(entries.size());
+        for (std::size_t place = 0; place < entries.size(); ++place)
+            Add(entries[place].key, place);
     }
 
-    Entry* Find(std::string_view key) const
+    std::size_t Find(std::string_view key) const
     {
-        auto const found = mEntries.find(key);
-        return found == mEntries.end() ? nullptr : found->second;
+        auto const found = mPlaces.find(key);
+        return found == mPlaces.end() ? kNowhere : found->second;
     }
 
-    void Add(Entry& entry) { mEntries.emplace(entry.key, &entry); }
-    void Remove(std::string_view key) { mEntries.erase(key); }
+    void Add(std::string const& key, std::size_t place) { mPlaces.emplace(key, place); }
+
+    /// The keys behind it move up by one.
+    void Remove(std::string_view key, std::size_t place)
+    {
+        mPlaces.erase(mPlaces.find(key));
+        for (auto& [other, otherPlace] : mPlaces)
+            otherPlace -= otherPlace > place ? 1 : 0;
+    }
 
 private:
-    /// The keys are those of the entries.
-    std::unordered_map<std::string_view, Entry*> mEntries;
+    /// Finds a key from a view of it.
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> mPlaces;
 };
 
 PropList::SubList::SubList(PropList list) : mList(std::make_unique<PropList>(std::move(list))) {}
@@ -50,13 +66,10 @@ PropList::SubList& PropList::SubList::operator=(SubList other) noexcept
 
 PropList::PropList() = default;
 
-PropList::PropList(PropList const& other)
+PropList::PropList(PropList const& other) : mEntries(other.mEntries)
 {
-    mEntries.reserve(other.mEntries.size());
-    for (std::unique_ptr<Entry> const& entry : other.mEntries)
-        mEntries.push_back(std::make_unique<Entry>(*entry));
     if (other.mIndex)
-        mIndex = std::make_unique<Index>(mEntries);
+        mIndex = std::make_unique<Index>(*other.mIndex);
 }
 
 PropList::PropList(PropList&& other) noexcept = default;
@@ -69,39 +82,42 @@ PropList& PropList::operator=(PropList other) noexcept
     return *this;
 }
 
-PropList::Entry* PropList::FindEntry(std::string_view key) const
+std::size_t PropList::FindEntry(std::string_view key) const
 {
     if (mIndex)
         return mIndex->Find(key);
 
-    auto const found = std::ranges::find(
-        mEntries, key, [](std::unique_ptr<Entry> const& entry) { return std::string_view(entry->key); });
-    return found == mEntries.end() ? nullptr : found->get();
+    for (std::size_t place = 0; place < mEntries.size(); ++place)
+    {
+        if (mEntries[place].key == key)
+            return place;
+    }
+    return kNowhere;
 }
 
 void PropList::AddEntry(std::string_view key, Value value)
 {
     if (mEntries.empty())
         mEntries.reserve(kFirstCapacity);
-    Entry& entry = *mEntries.emplace_back(std::make_unique<Entry>(Entry{std::string(key), std::move(value)}));
+    Entry const& entry = mEntries.emplace_back(std::string(key), std::move(value));
     if (mIndex)
-        mIndex->Add(entry);
+        mIndex->Add(entry.key, mEntries.size() - 1);
     else if (mEntries.size() == kIndexedFrom)
         mIndex = std::make_unique<Index>(mEntries);
 }
 
 void PropList::SetValue(std::string_view key, Value value)
 {
-    if (Entry* const entry = FindEntry(key))
-        entry->value = std::move(value);
+    if (std::size_t const place = FindEntry(key); place != kNowhere)
+        mEntries[place].value = std::move(value);
     else
         AddEntry(key, std::move(value));
 }
 
 PropList::Value const* PropList::FindValue(std::string_view key) const
 {
-    Entry const* const entry = FindEntry(key);
-    return entry ? &entry->value : nullptr;
+    std::size_t const place = FindEntry(key);
+    return place == kNowhere ? nullptr : &mEntries[place].value;
 }
 
 PropList& PropList::NewSubList(std::string_view key)
@@ -126,29 +142,28 @@ PropList const* PropList::GetSubList(std::string_view key) const
 
 void PropList::RemoveKey(std::string_view key)
 {
-    auto const found = std::ranges::find(
-        mEntries, key, [](std::unique_ptr<Entry> const& entry) { return std::string_view(entry->key); });
-    if (found == mEntries.end())
+    std::size_t const place = FindEntry(key);
+    if (place == kNowhere)
         return;
 
     if (mIndex)
-        mIndex->Remove(key);
-    mEntries.erase(found);
+        mIndex->Remove(key, place);
+    mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(place));
 }
 
 std::vector<std::string> PropList::GetKeys() const
 {
     std::vector<std::string> keys;
     keys.reserve(mEntries.size());
-    for (std::unique_ptr<Entry> const& entry : mEntries)
-        keys.push_back(entry->key);
+    for (Entry const& entry : mEntries)
+        keys.push_back(entry.key);
     return keys;
 }
 
 bool PropList::operator==(PropList const& other) const
 {
     return std::ranges::equal(mEntries, other.mEntries,
-                              [](auto const& a, auto const& b) { return a->key == b->key && a->value == b->value; });
+                              [](Entry const& a, Entry const& b) { return a.key == b.key && a.value == b.value; });
 }
 
 } // namespace kivcore::proplist

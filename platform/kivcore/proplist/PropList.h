@@ -11,8 +11,8 @@
 namespace kivcore::proplist {
 
 /// A tree of typed values under UTF-8 keys, which remembers the order in which the keys were added. Types are exact: a
-/// value that was set as `int` is not found as `unsigned`. Pointers to a value or a sub-list stay valid until its key
-/// is set again or removed.
+/// value that was set as `int` is not found as `unsigned`. A pointer to a sub-list stays valid until its key is set
+/// again or removed; a pointer to another value, until a key of its list is added, set or removed.
 class PropList
 {
 public:
@@ -87,8 +87,8 @@ public:
     template <typename Visit>
     void ForEach(Visit const& visit) const
     {
-        for (std::unique_ptr<Entry> const& entry : mEntries)
-            visit(std::string_view(entry->key), std::as_const(entry->value));
+        for (Entry const& entry : mEntries)
+            visit(std::string_view(entry.key), std::as_const(entry.value));
     }
 
     bool IsEmpty() const { return mEntries.empty(); }
@@ -107,11 +107,12 @@ private:
     };
     class Index;
 
-    Entry* FindEntry(std::string_view key) const;
+    /// Where the key is in `mEntries`, or nowhere.
+    std::size_t FindEntry(std::string_view key) const;
     void AddEntry(std::string_view key, Value value);
 
-    /// In the order in which the keys were added. Each entry stays where it is while others come and go.
-    std::vector<std::unique_ptr<Entry>> mEntries;
+    /// In the order in which the keys were added.
+    std::vector<Entry> mEntries;
     /// Finds the keys of a long list; a short one is searched through.
     std::unique_ptr<Index> mIndex;
 };
