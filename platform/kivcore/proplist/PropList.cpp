@@ -9,7 +9,7 @@ namespace {
 /// From this many keys on, a list keeps an index of them. Below, a search through the keys is quicker.
 constexpr std::size_t kIndexedFrom = 16;
 /// Room for the keys of most short lists, taken at the first.
-constexpr std::size_t kFirstCapacity = 4;
+constexpr std::size_t kFirstCapacity = 6;
 
 constexpr std::size_t kNowhere = std::string_view::npos;
 

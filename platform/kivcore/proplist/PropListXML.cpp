@@ -345,13 +345,14 @@ private:
 
     void AppendEscaped(std::string_view text)
     {
-        constexpr std::string_view kMarkedUp = "&<>";
-        for (std::size_t plain = text.find_first_of(kMarkedUp); plain != text.npos;
-             plain = text.find_first_of(kMarkedUp))
+        auto const isMarkedUp = [](char c) { return c == '&' || c == '<' || c == '>'; };
+        for (auto plain = std::ranges::find_if(text, isMarkedUp); plain != text.end();
+             plain = std::ranges::find_if(text, isMarkedUp))
         {
-            mText += text.substr(0, plain);
-            AppendEscaped<char>(text.substr(plain, 1));
-            text.remove_prefix(plain + 1);
+            auto const length = static_cast<std::size_t>(plain - text.begin());
+            mText += text.substr(0, length);
+            AppendEscaped<char>(text.substr(length, 1));
+            text.remove_prefix(length + 1);
         }
         mText += text;
     }
