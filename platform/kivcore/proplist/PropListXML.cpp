@@ -305,10 +305,8 @@ private:
         Open(name);
         if constexpr (std::is_same_v<Unit, char>)
             AppendEscaped(text);
-        else if (IsAscii(text))
-            AppendEscaped(text);
         else
-            AppendEscaped(std::string_view(UTF16to8(text)));
+            AppendEscaped(UTF16to8(text));
         Close(name);
     }
 
@@ -321,40 +319,18 @@ private:
     }
 
     /// Marks up what XML text cannot carry as it stands. The text is plain, so no control character is left in it.
-    template <typename Unit>
-    void AppendEscaped(std::basic_string_view<Unit> text)
-    {
-        for (Unit const unit : text)
-        {
-            switch (unit)
-            {
-            case '&':
-                mText += "&amp;";
-                break;
-            case '<':
-                mText += "&lt;";
-                break;
-            case '>':
-                mText += "&gt;";
-                break;
-            default:
-                mText += static_cast<char>(unit);
-            }
-        }
-    }
-
     void AppendEscaped(std::string_view text)
     {
         auto const isMarkedUp = [](char c) { return c == '&' || c == '<' || c == '>'; };
-        for (auto plain = std::ranges::find_if(text, isMarkedUp); plain != text.end();
-             plain = std::ranges::find_if(text, isMarkedUp))
+        while (true)
         {
-            auto const length = static_cast<std::size_t>(plain - text.begin());
-            mText += text.substr(0, length);
-            AppendEscaped<char>(text.substr(length, 1));
-            text.remove_prefix(length + 1);
+            auto const special = std::ranges::find_if(text, isMarkedUp);
+            mText.append(text.begin(), special);
+            if (special == text.end())
+                return;
+            mText += *special == '&' ? "&amp;" : *special == '<' ? "&lt;" : "&gt;";
+            text = {special + 1, text.end()};
         }
-        mText += text;
     }
 
     template <typename Number>
