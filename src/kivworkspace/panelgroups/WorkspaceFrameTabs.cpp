@@ -358,7 +358,7 @@ void WorkspaceFrame::DoGetTabData(std::vector<TabData>& visible, std::vector<Tab
     visible.reserve(visible.size() + count);
     for (unsigned int index = 0; index < count; ++index)
     {
-        if (TabPanel* const panel = GetTabPanel(index))
+        if (intrusive_ptr<TabPanel> const panel = GetTabPanel(index))
             visible.push_back(SaveTabData(*panel));
     }
     removed.insert(removed.end(), mRemovedTabs.begin(), mRemovedTabs.end());
