@@ -152,20 +152,50 @@ void Splitter(benchmark::State& state, SceneMaker make)
     SendMouse(window, QEvent::MouseButtonRelease, bar);
 }
 
+/// Fails the benchmark unless the scene saves the same bytes as ever.
+bool CheckSaved(benchmark::State& state, Scene const& scene)
+{
+    std::string const fault = scene.FindSaveFault();
+    if (!fault.empty())
+        state.SkipWithError(fault.c_str());
+    return fault.empty();
+}
+
 void Switch(benchmark::State& state, SceneMaker make)
 {
     Arrangement const arrangement = ArrangementOf(state);
-    std::string const other = Show(make, {arrangement.groupCount, /*isOther=*/true})->Save();
+    auto otherScene = Show(make, {arrangement.groupCount, /*isOther=*/true});
+    std::string const other = otherScene->Save();
+    bool const savedAsEver = CheckSaved(state, *otherScene);
+    otherScene.reset();
     Settle();
+    if (!savedAsEver)
+        return;
 
     auto const scene = Show(make, arrangement);
     std::array const saved{scene->Save(), other};
     TimeSteps(state, *scene, [&](std::int64_t step) { scene->Restore(saved[Alternating(step)]); });
 }
 
+/// A save causes no event and no painting, so there is nothing to settle between steps.
+void Save(benchmark::State& state, SceneMaker make)
+{
+    auto const scene = Show(make, ArrangementOf(state));
+    if (!CheckSaved(state, *scene))
+        return;
+
+    for (auto _ : state)
+        scene->SaveInMemory();
+}
+
 void GroupCounts(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
+}
+
+void SaveGroupCounts(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK_CAPTURE(Build, kiv, MakeKivScene)->Apply(GroupCounts);
@@ -177,6 +207,8 @@ BENCHMARK_CAPTURE(Splitter, kiv, MakeKivScene)->Apply(GroupCounts);
 BENCHMARK_CAPTURE(Splitter, qdock, MakeBatchedQDockScene)->Apply(GroupCounts);
 BENCHMARK_CAPTURE(Switch, kiv, MakeKivScene)->Apply(GroupCounts);
 BENCHMARK_CAPTURE(Switch, qdock, MakeBatchedQDockScene)->Apply(GroupCounts);
+BENCHMARK_CAPTURE(Save, kiv, MakeKivScene)->Apply(SaveGroupCounts);
+BENCHMARK_CAPTURE(Save, qdock, MakeBatchedQDockScene)->Apply(SaveGroupCounts);
 
 } // namespace
 

@@ -10,12 +10,45 @@
 #include <kivcore/proplist/PropList.h>
 #include <kivui/qt/Bridge.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
 namespace bench {
 
 namespace {
 
 using namespace kivworkspace::workspace;
 using kivcore::proplist::PropList;
+
+/// What `Save` gave for each arrangement before its writer was made faster. A change of one byte changes the digest.
+struct SavedForm
+{
+    int groupCount;
+    bool isOther;
+    std::size_t size;
+    std::uint64_t digest;
+};
+
+constexpr SavedForm kSavedForms[] = {
+    {8, false, 8043, 0x8285C3F0EBC80B54},    {32, false, 28115, 0xF2569B238FF6C900},
+    {32, true, 28126, 0x51885CB6A1EAD361},   {128, false, 108559, 0xA807B6F4BAC6E37C},
+    {128, true, 108986, 0xE635C857E4C605ED},
+};
+
+/// FNV-1a, 64 bits.
+std::uint64_t DigestOf(std::string const& bytes)
+{
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t digest = kOffsetBasis;
+    for (char const byte : bytes)
+        digest = (digest ^ static_cast<unsigned char>(byte)) * kPrime;
+    return digest;
+}
 
 class KivScene final : public Scene
 {
@@ -47,6 +80,31 @@ public:
         PropList data;
         SaveWorkspace(mWorkspace, data, /*userName=*/{});
         return data.OutputAsXMLFragment();
+    }
+
+    void SaveInMemory() const override
+    {
+        PropList data;
+        SaveWorkspace(mWorkspace, data, /*userName=*/{});
+        benchmark::DoNotOptimize(data);
+    }
+
+    std::string FindSaveFault() const override
+    {
+        Arrangement const& arrangement = GetArrangement();
+        std::string const saved = Save();
+        SavedForm const actual{arrangement.groupCount, arrangement.isOther, saved.size(), DigestOf(saved)};
+        auto const same = [&](SavedForm const& form) {
+            return form.groupCount == actual.groupCount && form.isOther == actual.isOther;
+        };
+        auto const expected = std::ranges::find_if(kSavedForms, same);
+        if (expected != std::end(kSavedForms) && expected->size == actual.size && expected->digest == actual.digest)
+            return {};
+        std::array<char, 128> fault{};
+        std::snprintf(fault.data(), fault.size(), "The saved data differs from before: {%d, %s, %zu, 0x%016llX}.",
+                      actual.groupCount, actual.isOther ? "true" : "false", actual.size,
+                      static_cast<unsigned long long>(actual.digest));
+        return fault.data();
     }
 
     void Restore(std::string const& saved) override

@@ -2,6 +2,8 @@
 
 #include <kivcore/utility/ScopeExit.h>
 
+#include <benchmark/benchmark.h>
+
 #include <QDockWidget>
 #include <QLayout>
 
@@ -41,6 +43,7 @@ public:
 
     std::string Save() const override { return GetWindow().saveState().toStdString(); }
     void Restore(std::string const& saved) override { GetWindow().restoreState(QByteArray::fromStdString(saved)); }
+    void SaveInMemory() const override { benchmark::DoNotOptimize(GetWindow().saveState()); }
 };
 
 } // namespace

@@ -53,6 +53,10 @@ public:
     /// The arrangement, in the form that the docking system keeps on disk.
     virtual std::string Save() const = 0;
     virtual void Restore(std::string const& saved) = 0;
+    /// Writes the arrangement into the form in which the docking system keeps it in memory, and drops it.
+    virtual void SaveInMemory() const = 0;
+    /// Empty when `Save` gives the very bytes that it has always given for this arrangement; otherwise what differs.
+    virtual std::string FindSaveFault() const { return {}; }
 
     QMainWindow& GetWindow() { return mWindow; }
     QMainWindow const& GetWindow() const { return mWindow; }
@@ -63,6 +67,8 @@ public:
 
 protected:
     explicit Scene(Arrangement const& arrangement);
+
+    Arrangement const& GetArrangement() const { return mArrangement; }
 
     static QString PanelName(int panel);
     QWidget* MakeContent(int panel);

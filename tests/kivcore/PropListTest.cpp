@@ -8,6 +8,8 @@
 
 #include <bit>
 #include <climits>
+#include <functional>
+#include <random>
 
 namespace {
 
@@ -94,6 +96,202 @@ TEST(PropList, FloatsComeBackToTheBit)
         ASSERT_EQ(std::bit_cast<std::uint32_t>(*list.Find<float>("f")), bits);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*list.Find<double>("d")), wideBits);
     }
+}
+
+/// Texts that are written as they stand, marked up, or as hexadecimal, in both encodings.
+std::vector<std::string> const kTrickyTexts{""s,
+                                            " "s,
+                                            "\t"s,
+                                            "\n"s,
+                                            "\r"s,
+                                            "\0"s,
+                                            "a\0b"s,
+                                            "\x01\x1F"s,
+                                            "\x7F"s,
+                                            "&amp;"s,
+                                            "<a>"s,
+                                            "]]>"s,
+                                            "\"'"s,
+                                            "&#13;"s,
+                                            "é"s,
+                                            "\xEF\xBF\xBD"s,
+                                            "\xFF"s,
+                                            "\xC3"s,
+                                            "\xC0\x80"s,
+                                            "\xED\xA0\x80"s,
+                                            "\xEF\xBF\xBE"s,
+                                            "\xEF\xBF\xBF"s,
+                                            "\xF0\x9F\x98\x80"s,
+                                            "\xF4\x90\x80\x80"s,
+                                            "\xC2\x85"s,
+                                            "a\r\nb"s,
+                                            "x < y && y > z"s};
+std::vector<std::u16string> const kTrickyWideTexts{u""s,       u"\t"s,     u"\r"s,     u"\0"s,      u"\x1F"s,
+                                                   u"&<>"s,    u"é"s,      u"\xD800"s, u"\xDC00x"s, u"\xD83D\xDE00"s,
+                                                   u"\xFFFD"s, u"\xFFFE"s, u"\xFFFF"s, u"\x85"s,    u"a\nb"s};
+
+std::string RandomText(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, kTrickyTexts.size() - 1);
+    std::string text;
+    for (int piece = std::uniform_int_distribution(0, 3)(random); piece > 0; --piece)
+        text += kTrickyTexts[pick(random)];
+    return text;
+}
+
+std::u16string RandomWideText(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, kTrickyWideTexts.size() - 1);
+    std::u16string text;
+    for (int piece = std::uniform_int_distribution(0, 3)(random); piece > 0; --piece)
+        text += kTrickyWideTexts[pick(random)];
+    return text;
+}
+
+template <typename T>
+std::vector<T> RandomArray(std::mt19937& random, auto const& make)
+{
+    std::vector<T> values;
+    std::generate_n(std::back_inserter(values), std::uniform_int_distribution(0, 3)(random), make);
+    return values;
+}
+
+/// Keys and values of every kind, drawn from the tricky texts. A key may come twice.
+PropList RandomList(std::mt19937& random, int depth)
+{
+    auto const bits = [&] { return static_cast<std::uint32_t>(random()); };
+    auto const flag = [&] { return bits() % 2 == 0; };
+    auto const integer = [&] { return static_cast<std::int32_t>(bits()); };
+    auto const text = [&] { return RandomText(random); };
+    auto const wideText = [&] { return RandomWideText(random); };
+    std::vector<std::function<PropList::Value()>> makers{
+        flag,
+        integer,
+        bits,
+        [&] { return std::bit_cast<float>(bits()); },
+        [&] { return std::bit_cast<double>(std::uint64_t{bits()} << 32 | bits()); },
+        text,
+        wideText,
+        [&] { return RandomArray<bool>(random, flag); },
+        [&] { return RandomArray<std::int32_t>(random, integer); },
+        [&] { return RandomArray<std::uint32_t>(random, bits); },
+        [&] { return RandomArray<std::string>(random, text); },
+        [&] { return RandomArray<std::u16string>(random, wideText); }};
+    if (depth > 0)
+        makers.emplace_back([&] { return RandomList(random, depth - 1); });
+
+    PropList list;
+    for (int keys = std::uniform_int_distribution(0, 6)(random); keys > 0; --keys)
+        list.SetValue(RandomText(random), makers[bits() % makers.size()]());
+    return list;
+}
+
+TEST(PropList, FragmentsAreTheBytesOfTheDocument)
+{
+    std::vector<PropList> lists{EveryKindOfValue(), PropList()};
+    for (std::string const& text : kTrickyTexts)
+    {
+        PropList& list = lists.emplace_back();
+        list.SetValue(text, text);
+        list.SetValue("wide", kivcore::utility::UTF8to16(text));
+        list.SetValue("array", std::vector{text, ""s, text});
+        list.NewSubList(text);
+    }
+    for (std::u16string const& text : kTrickyWideTexts)
+        lists.emplace_back().SetValue("wide", std::vector{text, u""s});
+    for (float const number : {0.0f, -0.0f, 1e-45f, 3.4028235e38f, 0.1f, 16777216.0f,
+                               std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::quiet_NaN()})
+    {
+        PropList& list = lists.emplace_back();
+        list.SetValue("float", number);
+        list.SetValue("double", static_cast<double>(number) / 3);
+        list.SetValue("ints", std::vector{INT_MIN, -1, 0, INT_MAX});
+        list.SetValue("uints", std::vector{0u, UINT_MAX});
+    }
+    std::mt19937 random(17);
+    std::generate_n(std::back_inserter(lists), 2000, [&] { return RandomList(random, /*depth=*/3); });
+
+    for (PropList const& list : lists)
+    {
+        std::string const fragment = list.OutputAsXMLFragment();
+        ASSERT_EQ(fragment, utils::WriteXMLDocument(list, /*indented=*/false));
+        ASSERT_EQ(Read(fragment).OutputAsXMLFragment(), fragment);
+    }
+}
+
+TEST(PropList, TextThatXMLCannotCarryUnchangedIsWrittenInHex)
+{
+    struct Case
+    {
+        PropList::Value value;
+        std::string element;
+    };
+    std::vector<Case> const cases{
+        {"a < b & c > d"s, "<string>a &lt; b &amp; c &gt; d</string>"},
+        {"\t\"'\n"s, "<string>\t\"'\n</string>"},
+        {"é\xEF\xBF\xBD"s, "<string>é\xEF\xBF\xBD</string>"},
+        {""s, "<string/>"},
+        {"a\r"s, R"(<string encoding="hex">610D</string>)"},
+        {"\0"s, R"(<string encoding="hex">00</string>)"},
+        {"\xFF"s, R"(<string encoding="hex">FF</string>)"},
+        {"\xC0\x80"s, R"(<string encoding="hex">C080</string>)"},
+        {"\xEF\xBF\xBE"s, R"(<string encoding="hex">EFBFBE</string>)"},
+        {u"é\xD83D\xDE00"s, "<ustring>é\xF0\x9F\x98\x80</ustring>"},
+        {u"\xD800"s, R"(<ustring encoding="hex">D800</ustring>)"},
+        {u"\xFFFF"s, R"(<ustring encoding="hex">FFFF</ustring>)"},
+        {u"\x1F"s, R"(<ustring encoding="hex">001F</ustring>)"},
+    };
+    for (Case const& c : cases)
+    {
+        PropList list;
+        list.SetValue("k", c.value);
+        EXPECT_EQ(list.OutputAsXMLFragment(),
+                  R"(<prop.map version="4"><prop.list><key>k</key>)" + c.element + "</prop.list></prop.map>");
+    }
+}
+
+TEST(PropList, LongListsFindEveryKeyInItsPlace)
+{
+    constexpr int kKeys = 100;
+    PropList list;
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i)
+    {
+        keys.push_back("key " + std::to_string(i * 7 % kKeys));
+        list.SetValue(keys.back(), i);
+    }
+    PropList& kept = list.NewSubList(keys[3]);
+    kept.SetValue("x", 3);
+    for (int i = 0; i < kKeys; i += 2)
+        list.SetValue(keys[i], -i);
+    for (int i = 0; i < kKeys; i += 5)
+        list.RemoveKey(keys[i]);
+    list.SetValue(keys[0], "back");
+    PropList const copy = list;
+    list.SetValue(keys[1], 1u);
+
+    std::vector<std::string> expectedKeys;
+    for (int i = 0; i < kKeys; ++i)
+    {
+        if (i % 5 == 0)
+            continue;
+        expectedKeys.push_back(keys[i]);
+        if (i != 3)
+        {
+            EXPECT_EQ(copy.GetValueOr(keys[i], 0), i % 2 == 0 ? -i : i) << keys[i];
+        }
+    }
+    expectedKeys.push_back(keys[0]);
+    EXPECT_EQ(list.GetKeys(), expectedKeys);
+    EXPECT_EQ(copy.GetKeys(), expectedKeys);
+    EXPECT_EQ(copy.GetValueOr(keys[0], ""s), "back");
+    EXPECT_EQ(list.GetSubList(keys[3]), &kept);
+    EXPECT_EQ(copy.GetSubList(keys[3])->GetValueOr("x", 0), 3);
+    EXPECT_EQ(list.GetValueOr(keys[1], 0u), 1u);
+    EXPECT_EQ(copy.GetValueOr(keys[1], 0u), 0u);
+    EXPECT_FALSE(list.HasKey(keys[5]));
+    EXPECT_NE(list, copy);
+    EXPECT_EQ(Read(copy.OutputAsXMLFragment()), copy);
 }
 
 TEST(PropList, ReadsHandWrittenText)

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace kivcore::proplist {
 
 /// A tree of typed values under UTF-8 keys, which remembers the order in which the keys were added. Types are exact: a
-/// value that was set as `int` is not found as `unsigned`. Pointers to a value or a sub-list stay valid until its key
-/// is set again or removed.
+/// value that was set as `int` is not found as `unsigned`. A pointer to a sub-list stays valid until its key is set
+/// again or removed; a pointer to another value, until a key of its list is added, set or removed.
 class PropList
 {
 public:
@@ -83,6 +83,14 @@ public:
     void RemoveKey(std::string_view key);
     std::vector<std::string> GetKeys() const;
 
+    /// Calls `visit(key, value)` for each key, in order. The visitor must not change the list.
+    template <typename Visit>
+    void ForEach(Visit const& visit) const
+    {
+        for (Entry const& entry : mEntries)
+            visit(std::string_view(entry.key), std::as_const(entry.value));
+    }
+
     bool IsEmpty() const { return mEntries.empty(); }
 
     /// The list as compact XML, to be kept in a string and read back with `utils::ReadPropList`.
@@ -94,12 +102,19 @@ public:
 private:
     struct Entry
     {
-        std::uint64_t order;
+        std::string key;
         Value value;
     };
+    class Index;
 
-    std::map<std::string, Entry, std::less<>> mEntries;
-    std::uint64_t mNextOrder = 0;
+    /// Where the key is in `mEntries`, or nowhere.
+    std::size_t FindEntry(std::string_view key) const;
+    void AddEntry(std::string_view key, Value value);
+
+    /// In the order in which the keys were added.
+    std::vector<Entry> mEntries;
+    /// Finds the keys of a long list; a short one is searched through.
+    std::unique_ptr<Index> mIndex;
 };
 
 namespace utils {
@@ -107,6 +122,10 @@ namespace utils {
 /// Replaces the list by the one in an XML document or fragment. Text that is not a whole, well-formed property list
 /// raises a `config::kiv_exception` and leaves the list as it was.
 void ReadPropList(std::string_view xml, PropList& list);
+
+/// The list as an XML document, which files hold indented. Unindented, it is the text of `OutputAsXMLFragment`, which
+/// writes the same bytes by a quicker road.
+std::string WriteXMLDocument(PropList const& list, bool indented);
 
 /// `ReadPropList` from a file. A file that cannot be read raises a `filesupport::file_exception`.
 void LoadPropList(std::u16string const& path, PropList& list);

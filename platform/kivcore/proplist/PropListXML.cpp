@@ -92,29 +92,70 @@ bool IsXMLText(std::u16string_view text)
     return std::ranges::all_of(text, [](char16_t c) { return (c >= u' ' && c < 0xFFFE) || c == u'\t' || c == u'\n'; });
 }
 
+template <typename Unit>
+bool IsAscii(std::basic_string_view<Unit> text)
+{
+    return std::ranges::all_of(text, [](Unit c) { return static_cast<std::make_unsigned_t<Unit>>(c) < 0x80; });
+}
+
+/// For ASCII, where both encodings agree: what `IsXMLText` says of it.
+template <typename Unit>
+bool IsXMLAscii(std::basic_string_view<Unit> text)
+{
+    return std::ranges::all_of(text, [](Unit c) { return c >= ' ' || c == '\t' || c == '\n'; });
+}
+
+/// Whether XML text carries the text unchanged: nothing in it that XML cannot hold, and nothing that the other
+/// encoding would change. ASCII is spared the round trip, which leaves it as it is.
+bool IsPlain(std::string_view text)
+{
+    if (IsAscii(text))
+        return IsXMLAscii(text);
+    std::u16string const wide = UTF8to16(text);
+    return IsXMLText(wide) && UTF16to8(wide) == text;
+}
+
+bool IsPlain(std::u16string_view text)
+{
+    if (IsAscii(text))
+        return IsXMLAscii(text);
+    return IsXMLText(text) && UTF8to16(UTF16to8(text)) == text;
+}
+
+std::string ToUTF8(std::string_view text)
+{
+    return std::string(text);
+}
+
+std::string ToUTF8(std::u16string_view text)
+{
+    return UTF16to8(text);
+}
+
 template <typename Units>
-void SetHex(xml_node element, Units const& units)
+std::string HexOf(Units const& units)
 {
     std::string digits;
     boost::algorithm::hex(units.begin(), units.end(), std::back_inserter(digits));
+    return digits;
+}
+
+// Writing through a document, as files are written
+
+template <typename Units>
+void SetHex(xml_node element, Units const& units)
+{
     element.append_attribute("encoding") = "hex";
-    element.text() = digits.c_str();
+    element.text() = HexOf(units).c_str();
 }
 
-void SetText(xml_node element, std::string const& text)
+template <typename Text>
+void SetText(xml_node element, Text const& text)
 {
-    if (std::u16string const wide = UTF8to16(text); !IsXMLText(wide) || UTF16to8(wide) != text)
+    if (!IsPlain(text))
         SetHex(element, text);
     else if (!text.empty())
-        element.text() = text.c_str();
-}
-
-void SetText(xml_node element, std::u16string const& text)
-{
-    if (std::string const narrow = UTF16to8(text); !IsXMLText(text) || UTF8to16(narrow) != text)
-        SetHex(element, text);
-    else if (!text.empty())
-        element.text() = narrow.c_str();
+        element.text() = ToUTF8(text).c_str();
 }
 
 template <typename T>
@@ -158,8 +199,7 @@ void WriteList(xml_node parent, PropList const& list, int depth)
 {
     CheckDepth(depth);
     xml_node element = parent.append_child(kList);
-    for (std::string const& key : list.GetKeys())
-    {
+    list.ForEach([&](std::string_view key, PropList::Value const& value) {
         SetText(element.append_child(kKey), key);
         std::visit(
             [&]<typename T>(T const& value) {
@@ -168,21 +208,163 @@ void WriteList(xml_node parent, PropList const& list, int depth)
                 else
                     WriteValue(element, value);
             },
-            *list.FindValue(key));
-    }
+            value);
+    });
 }
 
-std::string WriteXML(PropList const& list, unsigned format)
+// Writing straight into text, as fragments are written. The bytes are those that the document would give in its raw
+// format, without a declaration.
+
+/// A fragment of a panel's state, with room to spare.
+constexpr std::size_t kTypicalFragmentSize = 256;
+
+class FragmentWriter
 {
-    pugi::xml_document document;
-    xml_node root = document.append_child(kRoot);
-    root.append_attribute("version") = kVersion;
-    WriteList(root, list, 0);
+public:
+    std::string Write(PropList const& list)
+    {
+        static std::string const version = std::string(R"( version=")") + kVersion + '"';
+        mText.reserve(kTypicalFragmentSize);
+        Open(kRoot, version);
+        WriteList(list, 0);
+        Close(kRoot);
+        return std::move(mText);
+    }
 
-    std::ostringstream text;
-    document.save(text, "\t", format, pugi::encoding_utf8);
-    return std::move(text).str();
-}
+private:
+    void WriteList(PropList const& list, int depth)
+    {
+        CheckDepth(depth);
+        if (list.IsEmpty())
+            return Empty(kList);
+
+        Open(kList);
+        list.ForEach([&](std::string_view key, PropList::Value const& value) {
+            WriteText(kKey, key);
+            std::visit(
+                [&]<typename T>(T const& value) {
+                    if constexpr (std::is_same_v<T, PropList::SubList>)
+                        WriteList(*value, depth + 1);
+                    else
+                        WriteValue(value);
+                },
+                value);
+        });
+        Close(kList);
+    }
+
+    template <typename T>
+    void WriteValue(T const& value)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+        {
+            Empty(value ? "true" : "false");
+        }
+        else if constexpr (std::is_integral_v<T>)
+        {
+            static std::string const type = std::string(R"( type=")") + kTypeName<T> + R"(" size="32")";
+            Open("int", type);
+            AppendNumber(value);
+            Close("int");
+        }
+        else if constexpr (std::is_floating_point_v<T>)
+        {
+            if (std::isnan(value))
+                return WriteHex(kTypeName<T>, std::array{std::bit_cast<Bits<T>>(value)});
+            Open(kTypeName<T>);
+            AppendNumber(value);
+            Close(kTypeName<T>);
+        }
+        else
+        {
+            WriteText(kTypeName<T>, std::basic_string_view<typename T::value_type>(value));
+        }
+    }
+
+    template <typename T>
+    void WriteValue(std::vector<T> const& values)
+    {
+        static std::string const ofType = std::string(R"( of=")") + kTypeName<T> + '"';
+        if (values.empty())
+            return Empty(kArray, ofType);
+
+        Open(kArray, ofType);
+        for (auto const& value : values)
+            WriteValue<T>(value);
+        Close(kArray);
+    }
+
+    template <typename Unit>
+    void WriteText(std::string_view name, std::basic_string_view<Unit> text)
+    {
+        if (!IsPlain(text))
+            return WriteHex(name, text);
+        if (text.empty())
+            return Empty(name);
+
+        Open(name);
+        if constexpr (std::is_same_v<Unit, char>)
+            AppendEscaped(text);
+        else
+            AppendEscaped(UTF16to8(text));
+        Close(name);
+    }
+
+    template <typename Units>
+    void WriteHex(std::string_view name, Units const& units)
+    {
+        Open(name, R"( encoding="hex")");
+        boost::algorithm::hex(units.begin(), units.end(), std::back_inserter(mText));
+        Close(name);
+    }
+
+    /// Marks up what XML text cannot carry as it stands. The text is plain, so no control character is left in it.
+    void AppendEscaped(std::string_view text)
+    {
+        auto const isMarkedUp = [](char c) { return c == '&' || c == '<' || c == '>'; };
+        while (true)
+        {
+            auto const special = std::ranges::find_if(text, isMarkedUp);
+            mText.append(text.begin(), special);
+            if (special == text.end())
+                return;
+            mText += *special == '&' ? "&amp;" : *special == '<' ? "&lt;" : "&gt;";
+            text = {special + 1, text.end()};
+        }
+    }
+
+    template <typename Number>
+    void AppendNumber(Number number)
+    {
+        char buffer[32];
+        mText.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+    }
+
+    void Open(std::string_view name, std::string_view attributes = {})
+    {
+        mText += '<';
+        mText += name;
+        mText += attributes;
+        mText += '>';
+    }
+
+    void Close(std::string_view name)
+    {
+        mText += "</";
+        mText += name;
+        mText += '>';
+    }
+
+    void Empty(std::string_view name, std::string_view attributes = {})
+    {
+        mText += '<';
+        mText += name;
+        mText += attributes;
+        mText += "/>";
+    }
+
+    std::string mText;
+};
 
 // Reading
 
@@ -343,7 +525,20 @@ xml_node OnlyChild(xml_node parent, char const* name)
 
 std::string PropList::OutputAsXMLFragment() const
 {
-    return WriteXML(*this, pugi::format_raw | pugi::format_no_declaration);
+    return FragmentWriter().Write(*this);
+}
+
+std::string utils::WriteXMLDocument(PropList const& list, bool indented)
+{
+    pugi::xml_document document;
+    xml_node root = document.append_child(kRoot);
+    root.append_attribute("version") = kVersion;
+    WriteList(root, list, 0);
+
+    std::ostringstream text;
+    document.save(text, "\t", indented ? pugi::format_indent : pugi::format_raw | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
+    return std::move(text).str();
 }
 
 void utils::ReadPropList(std::string_view xml, PropList& list)
@@ -374,7 +569,7 @@ void utils::LoadPropList(std::u16string const& path, PropList& list)
 
 void utils::SavePropList(std::u16string const& path, PropList const& list)
 {
-    filesupport::File(path).WriteAtomically(WriteXML(list, pugi::format_indent));
+    filesupport::File(path).WriteAtomically(WriteXMLDocument(list, /*indented=*/true));
 }
 
 } // namespace kivcore::proplist

@@ -354,8 +354,13 @@ void WorkspaceFrame::SetRemovedTabData(std::vector<TabData> const& tabs)
 void WorkspaceFrame::DoGetTabData(std::vector<TabData>& visible, std::vector<TabData>& removed,
                                   std::vector<TabData>& hidden) const
 {
-    for (intrusive_ptr<TabPanel> const& panel : GetTabPanels())
-        visible.push_back(SaveTabData(*panel));
+    unsigned int const count = GetTabCount();
+    visible.reserve(visible.size() + count);
+    for (unsigned int index = 0; index < count; ++index)
+    {
+        if (intrusive_ptr<TabPanel> const panel = GetTabPanel(index))
+            visible.push_back(SaveTabData(*panel));
+    }
     removed.insert(removed.end(), mRemovedTabs.begin(), mRemovedTabs.end());
     for (intrusive_ptr<TabPanel> const& panel : mHiddenTabs)
         hidden.push_back(SaveTabData(*panel));

@@ -14,27 +14,29 @@ namespace {
 using kivcore::geom::RoundToInt;
 using Tabs = std::vector<TabData>;
 
-Tabs Join(Tabs first, Tabs const& second)
+Tabs Join(Tabs first, Tabs&& second)
 {
-    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
     return first;
 }
 
 std::vector<std::string> GetTypes(Tabs const& tabs)
 {
     std::vector<std::string> types;
+    types.reserve(tabs.size());
     for (TabData const& tab : tabs)
         types.push_back(tab.tabType);
     return types;
 }
 
-void StoreStates(Tabs const& tabs, format::Key prefix, PropList& list)
+/// Takes the states out of the tabs.
+void StoreStates(Tabs& tabs, format::Key prefix, PropList& list)
 {
     for (std::size_t i = 0; i < tabs.size(); ++i)
-        list.SetValue(format::IndexedKey(prefix, i), tabs[i].state);
+        list.SetValue(format::IndexedKey(prefix, i), std::move(tabs[i].state));
 }
 
-void StoreFrameProxy(Tabs const& tabs, PropList& element)
+void StoreFrameProxy(Tabs tabs, PropList& element)
 {
     PropList& list = element.NewSubList(format::kFrameProxy);
     StoreStates(tabs, format::kClosedStatePrefix, list);
@@ -64,9 +66,9 @@ void StoreFrame(WorkspaceFrame const& group, PropList& element, StoreAs form)
 {
     Tabs visible, removed, hidden;
     group.GetLMFrame()->GetTabData(visible, removed, hidden);
-    Tabs const closed = Join(hidden, removed);
+    Tabs closed = Join(std::move(hidden), std::move(removed));
     if (form == StoreAs::kProxy)
-        return StoreFrameProxy(Join(visible, closed), element);
+        return StoreFrameProxy(Join(std::move(visible), std::move(closed)), element);
 
     PropList& list = element.NewSubList(format::kFrame);
     list.SetValue(format::kShown, group.IsFrameShown());
