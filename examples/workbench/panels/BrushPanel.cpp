@@ -9,6 +9,9 @@
 #include <QScrollArea>
 #include <QSlider>
 
+#include <algorithm>
+#include <vector>
+
 namespace workbench {
 
 namespace {
@@ -68,6 +71,54 @@ public:
     }
 
 private:
+    /// A slider stands beside its name where the column is wide enough for its groove, and below it where not.
+    struct SliderRow
+    {
+        int row;
+        QLabel* name;
+        QSlider* slider;
+        QLabel* value;
+    };
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // The scroll area makes the form at least as wide as its least size, so the room is that of its viewport.
+        int const room = parentWidget() ? parentWidget()->width() : width();
+        bool const below = room < WidthForSlidersBeside();
+        if (below == mSlidersBelow)
+            return;
+        mSlidersBelow = below;
+        for (SliderRow const& each : mSliders)
+            PlaceSlider(each);
+    }
+
+    int WidthForSlidersBeside() const
+    {
+        int nameWidth = 0;
+        for (SliderRow const& each : mSliders)
+            nameWidth = std::max(nameWidth, each.name->sizeHint().width());
+        QMargins const margins = mGrid->contentsMargins();
+        return margins.left() + nameWidth + Scaled(kLeastSliderWidth) + Scaled(kValueWidth) +
+               2 * mGrid->horizontalSpacing() + margins.right();
+    }
+
+    void PlaceSlider(SliderRow const& each)
+    {
+        mGrid->removeWidget(each.slider);
+        mGrid->removeWidget(each.value);
+        if (mSlidersBelow)
+        {
+            mGrid->addWidget(each.value, each.row, 2);
+            mGrid->addWidget(each.slider, each.row + 1, 0, 1, -1);
+        }
+        else
+        {
+            mGrid->addWidget(each.slider, each.row, 1);
+            mGrid->addWidget(each.value, each.row, 2);
+        }
+    }
+
     void AddWideRow(QWidget* widget) { mGrid->addWidget(widget, mGrid->count() ? mGrid->rowCount() : 0, 0, 1, -1); }
 
     void AddSlider(QString const& name, int Brush::*setting, int maximum, QString const& unit)
@@ -79,11 +130,13 @@ private:
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(Scaled(kValueWidth));
 
-        // The slider has a row of its own, so that a narrow column leaves its groove room.
-        int const row = mGrid->rowCount();
-        mGrid->addWidget(new QLabel(name), row, 0);
-        mGrid->addWidget(value, row, 1);
-        mGrid->addWidget(slider, row + 1, 0, 1, -1);
+        // Two rows are kept, the second for the slider when the column is too narrow to have it beside its name.
+        SliderRow const each{mGrid->rowCount(), new QLabel(name), slider, value};
+        mGrid->addWidget(each.name, each.row, 0);
+        mGrid->setRowStretch(each.row + 1, 0);
+        mGrid->setColumnStretch(1, 1);
+        mSliders.push_back(each);
+        PlaceSlider(each);
 
         mSketch.Listen(this, [=, this] {
             slider->setValue(mSketch.GetBrush().*setting);
@@ -110,6 +163,8 @@ private:
 
     Sketch& mSketch;
     QGridLayout* mGrid;
+    std::vector<SliderRow> mSliders;
+    bool mSlidersBelow = false;
 };
 
 } // namespace
