@@ -1,6 +1,5 @@
 // Two Qt widgets in panels that the user can resize, dock, group and float.
 
-#include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/tools/ModuleInfo.h>
 #include <kivworkspace/workspace/TabCreator.h>
 #include <kivworkspace/workspace/TabPanel.h>

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <kivui/ui/Events.h>
+#include <kivui/ui/NativePeer.h>
 #include <kivui/ui/UI_Container.h>
 
 #include <memory>
 
 namespace kivui::ui {
-
-class NativePeer;
 
 enum class FocusChangeReason
 {

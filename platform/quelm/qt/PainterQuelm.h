@@ -2,9 +2,10 @@
 
 #include <quelm/Quelm.h>
 
+#include <QColor>
+
 #include <vector>
 
-class QColor;
 class QPainter;
 
 namespace quelm::qt {

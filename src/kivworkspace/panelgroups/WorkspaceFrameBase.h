@@ -5,11 +5,11 @@
 #include <kivworkspace/layout/FrameHostInterface.h>
 #include <kivworkspace/layout/FrameZones.h>
 #include <kivworkspace/panelgroups/StackedViewState.h>
+#include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/native/OS_WorkspaceFrame.h>
 
 namespace kivworkspace::workspace {
 
-class TabPanel;
 class TopLevelWindow;
 class Workspace;
 

@@ -3,11 +3,8 @@
 #include <kivworkspace/Common.h>
 
 #include <kivcore/utility/RefCountedObject.h>
+#include <kivui/ui/UI_OSSubViewAdapter.h>
 #include <quelm/Color.h>
-
-namespace kivui::ui {
-class UI_OSSubViewAdapter;
-}
 
 namespace kivworkspace::sharedui {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <kivworkspace/Common.h>
+#include <kivworkspace/workspace/TabPanel.h>
 
 #include <list>
 #include <string>
 
 namespace kivworkspace::workspace {
 
-class TabPanel;
 class TopLevelWindow;
 class Workspace;
 class WorkspaceFrameBase;

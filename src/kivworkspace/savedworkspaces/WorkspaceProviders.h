@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivworkspace/Common.h>
+#include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
 
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@ namespace kivworkspace::workspace {
 
 class ManagerBase;
 class Workspace;
-class WorkspaceBuilder;
 
 /// A source of workspaces that ship with the host, which keeps it alive as long as the manager.
 class KIVWORKSPACE_API WorkspaceProviderBase

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <kivworkspace/Common.h>
+#include <kivworkspace/tools/ToolPictureButton.h>
 
 #include <map>
 
 namespace kivworkspace::sharedui {
 
-class Tool;
-class ToolPictureButton;
 class ToolsTab;
 
 /// Finds tools, their buttons and their tabs by id. It owns none of them: the tabs must outlive it, and gain and lose

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <kivworkspace/Common.h>
+#include <kivworkspace/workspace/TabPanel.h>
 
 #include <utility>
 
 namespace kivworkspace::workspace {
 
-class TabPanel;
 class Workspace;
 class WorkspaceFrameBase;
 

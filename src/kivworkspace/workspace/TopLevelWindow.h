@@ -2,6 +2,9 @@
 
 #include <kivworkspace/layout/LayoutManager.h>
 #include <kivworkspace/panelgroups/StackedViewState.h>
+#include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
+#include <kivworkspace/panelgroups/WorkspaceFrame.h>
+#include <kivworkspace/workspace/drag/DropZoneOverlayWindow.h>
 #include <kivworkspace/workspace/native/OS_TopLevelWindow.h>
 #include <kivworkspace/workspace/native/OS_Workspace.h>
 
@@ -12,15 +15,10 @@
 
 namespace kivworkspace::workspace {
 
-class DropZoneOverlayWindow;
-class EdgeDropZoneOverlayWindow;
-class FrameDropZoneOverlayWindow;
 class OS_WorkspaceFrame;
 class TabDragger;
-class TablessWorkspaceFrame;
 class TabPanel;
 class Workspace;
-class WorkspaceFrame;
 class WorkspaceFrameBase;
 
 /// How wide a square around a pen or a finger grabs a splitter, in unscaled pixels. The custom settings

@@ -3,6 +3,7 @@
 #include <kivworkspace/layout/LayoutManager.h>
 #include <kivworkspace/panelgroups/StackedViewState.h>
 #include <kivworkspace/savedworkspaces/TabPanelPool.h>
+#include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/native/OS_Workspace.h>
 
 #include <kivcore/utility/SlotList.h>
@@ -35,7 +36,6 @@ namespace kivworkspace::workspace {
 
 class TabCreator;
 class TabPanel;
-class TopLevelWindow;
 class WorkspaceFrame;
 
 enum class WorkspaceImage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivworkspace/layout/TabData.h>
+#include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/savedworkspaces/WorkspaceBuilder.h>
 
 #include <deque>

@@ -2,6 +2,7 @@
 
 #include <kivworkspace/layout/DropZone.h>
 #include <kivworkspace/panelgroups/StackedViewState.h>
+#include <kivworkspace/panelgroups/WorkspaceFrame.h>
 #include <kivworkspace/workspace/drag/OS_TabDragger.h>
 #include <kivworkspace/workspace/drag/Tracker.h>
 
@@ -9,7 +10,6 @@ namespace kivworkspace::workspace {
 
 class DropZoneOverlayWindow;
 class TabPanel;
-class WorkspaceFrame;
 
 /// Drags the front tab of a panel group, or the whole group. Over a window an overlay shows where it would dock, and
 /// ending the drag docks it there. Outside every window, or with the no-dock modifier held, it travels in a drag window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kivworkspace/Common.h>
 #include <kivworkspace/layout/InsertionType.h>
 
 #include <kivui/ui/UI_Node.h>
