@@ -22,6 +22,9 @@
 #include <QQuickWidget>
 #include <QScrollBar>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace test {
 namespace {
 
@@ -107,12 +110,27 @@ private:
     std::function<QWidget*()> mMake;
 };
 
+/// Mesa unloads its driver as the process ends, and the leak checker would then take what the driver holds for lost.
+void KeepTheOpenGLDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* const info, std::size_t, void*) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 bool CanRenderWithOpenGL()
 {
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
-    return context.create() && context.makeCurrent(&surface);
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    KeepTheOpenGLDriverLoaded();
+    return true;
 }
 
 WorkspaceSwitcherBar* SwitcherBarIn(kivui::ui::UI_Node& node)
