@@ -2,9 +2,13 @@
 
 #include "../Appearance.h"
 
+#include <kivui/ui/UI_NodeManager.h>
+
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace workbench {
 
@@ -21,10 +25,18 @@ constexpr QRgb kColors[] = {
     0x16181c, 0x93322c, 0x92501b, 0x82701c, 0x2f6135, 0x3a5a74, 0x2f3b52, 0x553a7c,
 };
 
-/// Room for that many swatches. The list view wants one pixel to spare.
-constexpr int SpanOf(int cells)
+/// Room for that many swatches, in pixels. The list view wants one pixel to spare.
+int ScaledSpanOf(int cells)
 {
-    return cells * kCellSize + 2 * kMargin + 1;
+    return cells * Scaled(kCellSize) + 2 * Scaled(kMargin) + 1;
+}
+
+/// The same before the UI scale, which the workspace applies: rounded up, since the swatches and margins are each
+/// rounded to whole pixels and, at a scale such as 1.25, take more than the scaled whole.
+int SpanOf(int cells)
+{
+    float const scale = kivui::ui::UI_NodeManager::Get().GetScaleFactor();
+    return static_cast<int>(std::ceil(static_cast<float>(ScaledSpanOf(cells)) / scale));
 }
 
 class SwatchDelegate final : public QStyledItemDelegate

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace kivui::qt {
 
@@ -19,6 +21,34 @@ std::unordered_map<QWidget const*, WidgetPeer*>& Peers()
 {
     static auto* const peers = new std::unordered_map<QWidget const*, WidgetPeer*>;
     return *peers;
+}
+
+/// Those whose widgets wait for a parent to be placed in a window, in the order in which they began to wait.
+std::vector<WidgetPeer*>& Waiting()
+{
+    static auto* const waiting = new std::vector<WidgetPeer*>;
+    return *waiting;
+}
+
+/// False for the widget of a child view that has been put into no window yet, and for all that lies inside it.
+bool IsInWindow(QWidget const& widget)
+{
+    WidgetPeer const* const outermost = WidgetPeer::Of(widget.window());
+    return !outermost || outermost->IsTopLevel();
+}
+
+/// Where the widgets inside one that goes are kept: the outermost widget of a peer in the same window, or none when the
+/// widget is the window.
+QWidget* ShelterFor(QWidget const& leaving)
+{
+    QWidget* shelter = nullptr;
+    for (QWidget* widget = leaving.isWindow() ? nullptr : leaving.parentWidget(); widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    {
+        if (WidgetPeer::Of(widget))
+            shelter = widget;
+    }
+    return shelter;
 }
 
 bool IsOrContains(QWidget const& outer, QWidget const* widget)
@@ -72,7 +102,16 @@ WidgetPeer::~WidgetPeer()
 {
     WidgetPeer::SetVisible(false);
     Peers().erase(mWidget);
-    RescueChildren(*mWidget);
+    std::erase_if(Waiting(), [this](WidgetPeer* const peer) {
+        if (peer->mWaitsFor == this)
+            peer->mWaitsFor = nullptr;
+        return peer == this || !peer->mWaitsFor;
+    });
+    RescueChildren(*mWidget, /*windowsOnly=*/true);
+    // The other widgets stay until it goes, so that one that is on its way to another window goes straight there.
+    QObject::connect(mWidget, &QObject::destroyed, [](QObject* const widget) {
+        RescueChildren(*static_cast<QWidget*>(widget), /*windowsOnly=*/false);
+    });
     mWidget->deleteLater();
 }
 
@@ -92,17 +131,21 @@ WidgetPeer* WidgetPeer::Around(QWidget const* widget)
     return nullptr;
 }
 
-void WidgetPeer::RescueChildren(QWidget& parent)
+void WidgetPeer::RescueChildren(QWidget& parent, bool windowsOnly)
 {
     QuietFocus const quiet;
+    QWidget* const shelter = ShelterFor(parent);
     for (QWidget* const child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     {
-        if (!Of(child))
+        if (!Of(child) || (windowsOnly && !child->isWindow()))
             continue;
 
         // A new parent hides a window, and nobody could then close a dialog that its caller is waiting for.
         bool const isRunningDialog = child->isModal() && child->isVisible();
-        child->setParent(nullptr, child->isWindow() ? child->windowFlags() : Qt::Widget);
+        if (child->isWindow() || !shelter)
+            child->setParent(nullptr, child->isWindow() ? child->windowFlags() : Qt::Widget);
+        else
+            child->setParent(shelter);
         if (isRunningDialog)
             child->show();
     }
@@ -119,15 +162,41 @@ void WidgetPeer::RememberFocus(QWidget* focused)
 
 void WidgetPeer::SetParent(NativePeer* parent)
 {
-    QWidget* const parentWidget = static_cast<WidgetPeer*>(parent)->mWidget;
-    if (mWidget->parentWidget() == parentWidget)
+    auto* const parentPeer = static_cast<WidgetPeer*>(parent);
+    if (!IsInWindow(*parentPeer->mWidget))
+    {
+        if (!std::exchange(mWaitsFor, parentPeer))
+            Waiting().push_back(this);
+        return;
+    }
+    MoveInto(*parentPeer->mWidget);
+}
+
+void WidgetPeer::MoveInto(QWidget& parent)
+{
+    if (std::exchange(mWaitsFor, nullptr))
+        std::erase(Waiting(), this);
+    if (mWidget->parentWidget() == &parent)
         return;
 
     QuietFocus const quiet;
     bool const wasShown = !mWidget->isHidden();
     ParkFocus();
-    mWidget->setParent(parentWidget);
+    mWidget->setParent(&parent);
     mWidget->setVisible(wasShown);
+    if (IsInWindow(parent))
+        MoveWaitingPeers();
+}
+
+void WidgetPeer::MoveWaitingPeers()
+{
+    for (WidgetPeer* const peer : std::vector(Waiting()))
+    {
+        // A move may run a host's event handler, which may end a peer.
+        bool const stillWaits = std::ranges::find(Waiting(), peer) != Waiting().end();
+        if (stillWaits && IsInWindow(*peer->mWaitsFor->mWidget))
+            peer->MoveInto(*peer->mWaitsFor->mWidget);
+    }
 }
 
 void WidgetPeer::SetRect(RectT<int> const& rect)
@@ -140,6 +209,8 @@ void WidgetPeer::SetVisible(bool visible)
     QuietFocus const quiet;
     if (!visible)
         ParkFocus();
+    else if (mWaitsFor)
+        MoveInto(*mWaitsFor->mWidget);
     // A child widget without a parent would come up as a window.
     mWidget->setVisible(visible && mWidget->parentWidget());
 }

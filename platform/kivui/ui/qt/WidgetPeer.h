@@ -10,6 +10,12 @@ namespace kivui::qt {
 
 /// The widget of a node. The peer owns it: a Qt parent never deletes it, and it goes some time after the peer, since
 /// its own event handler may be running.
+///
+/// A widget leaves its window only to go into another. Some widgets start again whenever they come into another window
+/// (a `QQuickWidget` builds its scene anew, a `QOpenGLWidget` makes a new context), and a rearrangement passes through
+/// panel groups that are in no window yet and through none at all. So a widget whose parent is put into no window yet
+/// waits, hidden, where it is until that parent is placed, and the widgets of a peer that goes stay in its widget until
+/// that is deleted, and then wait in its window.
 class WidgetPeer : public ui::NativePeer
 {
 public:
@@ -55,15 +61,21 @@ public:
     void Disown() override;
 
 protected:
-    /// Takes the widgets of other peers out of one that is about to be deleted.
-    static void RescueChildren(QWidget& parent);
+    /// Takes the widgets of other peers out of one that is being deleted, into the window around it, or into none when
+    /// it is the window.
+    static void RescueChildren(QWidget& parent) { RescueChildren(parent, /*windowsOnly=*/false); }
 
 private:
+    static void RescueChildren(QWidget& parent, bool windowsOnly);
+    void MoveInto(QWidget& parent);
+    static void MoveWaitingPeers();
     void ParkFocus();
 
     WeakRef<ui::UI_Node> mNode;
     QWidget* mWidget;
     QPointer<QWidget> mLastFocused;
+    /// The peer whose widget this one waits to go into, while that is in no window.
+    WidgetPeer* mWaitsFor = nullptr;
 };
 
 /// Lies over the widget of the window that it covers.
