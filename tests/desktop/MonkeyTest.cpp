@@ -30,7 +30,12 @@ protected:
                       {"--prefs", folder.filePath("preferences")});
     }
 
-    bool IsRunning() const { return program.state() != QProcess::NotRunning; }
+    /// QProcess hears of the end only from its event loop, which the monkey does not run between its steps.
+    bool IsRunning()
+    {
+        program.waitForFinished(0);
+        return program.state() != QProcess::NotRunning;
+    }
 
     /// Its id; empty while there is none.
     static QString FindMainWindow()
@@ -102,7 +107,11 @@ private:
     static RectT<int> GetPlayground()
     {
         constexpr int kMenuBarHeight = 28;
-        QString const facts = Ask("xwininfo", {"-id", FindMainWindow()});
+        // Without an id, xwininfo would wait for somebody to pick a window.
+        QString const window = FindMainWindow();
+        if (window.isEmpty())
+            return {};
+        QString const facts = Ask("xwininfo", {"-id", window});
         if (!facts.contains("IsViewable"))
             return {};
 
@@ -160,7 +169,9 @@ TEST_F(Monkey, LeavesTheSampleHostAbleToQuitCleanly)
 
     SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + journal);
     Screenshot("monkey");
-    ASSERT_TRUE(IsRunning()) << "It has ended by itself, with the code " << program.exitCode();
+    bool const crashed = program.exitStatus() == QProcess::CrashExit;
+    ASSERT_TRUE(IsRunning()) << "It has ended by itself, "
+                             << (crashed ? "by a crash" : "with the code " + std::to_string(program.exitCode()));
     ASSERT_TRUE(WaitUntil([&] {
         if (IsRunning())
             CloseProgram();
