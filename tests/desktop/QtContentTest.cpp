@@ -21,6 +21,9 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -268,16 +271,17 @@ TEST_F(QtContent, NoRearrangementInsideTheWindowStartsTheContentAgain)
     EXPECT_EQ(ColorIn("Canvas", "canvas"), kCanvasColor);
 
     QPointer<QPlainTextEdit> const edit = kivui::qt::GetWidget(PanelOf("Editor"))->findChild<QPlainTextEdit*>();
-    // Short lines: a view that the layout passes through at another width would wrap long ones otherwise.
+    // Lines that wrap, whose scroll position a view that the layout passes through at another width would lose.
     QStringList lines;
     for (int line = 1; line <= 300; ++line)
-        lines.append(QString("Line %1").arg(line));
+        lines.append(QString("Line %1 of the text, long enough to wrap. ").arg(line).repeated(6));
     edit->setPlainText(lines.join('\n'));
     mouse.Click(RectOf("Editor").Center());
     keyboard.Hit("ctrl+Home");
     keyboard.Hit("Page_Down");
     keyboard.Hit("Page_Down");
     ASSERT_GT(edit->verticalScrollBar()->value(), 0);
+    ASSERT_GT(edit->document()->findBlockByNumber(edit->textCursor().blockNumber()).layout()->lineCount(), 1);
 
     Kept kept = Now();
     auto const expectKept = [&](std::string const& step) {

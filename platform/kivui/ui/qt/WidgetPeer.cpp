@@ -30,6 +30,13 @@ std::vector<WidgetPeer*>& Waiting()
     return *waiting;
 }
 
+/// Those whose widgets have come out of a wait and are to show once the rearrangement that placed them is over.
+std::vector<WidgetPeer*>& Settling()
+{
+    static auto* const settling = new std::vector<WidgetPeer*>;
+    return *settling;
+}
+
 /// False for the widget of a child view that has been put into no window yet, and for all that lies inside it.
 bool IsInWindow(QWidget const& widget)
 {
@@ -107,6 +114,7 @@ WidgetPeer::~WidgetPeer()
             peer->mWaitsFor = nullptr;
         return peer == this || !peer->mWaitsFor;
     });
+    std::erase(Settling(), this);
     RescueChildren(*mWidget, /*windowsOnly=*/true);
     // The other widgets stay until it goes, so that one that is on its way to another window goes straight there.
     QObject::connect(mWidget, &QObject::destroyed, [](QObject* const widget) {
@@ -174,16 +182,30 @@ void WidgetPeer::SetParent(NativePeer* parent)
 
 void WidgetPeer::MoveInto(QWidget& parent)
 {
-    if (std::exchange(mWaitsFor, nullptr))
+    bool const waited = std::exchange(mWaitsFor, nullptr) != nullptr;
+    if (waited)
         std::erase(Waiting(), this);
     if (mWidget->parentWidget() == &parent)
         return;
 
     QuietFocus const quiet;
-    bool const wasShown = !mWidget->isHidden();
+    bool const wasShown = mSettling ? mShowsWhenSettled : !mWidget->isHidden();
     ParkFocus();
     mWidget->setParent(&parent);
-    mWidget->setVisible(wasShown);
+    if (waited && std::ranges::find(Settling(), this) == Settling().end())
+    {
+        if (Settling().empty())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &ShowSettledPeers, Qt::QueuedConnection);
+        Settling().push_back(this);
+        mSettling = true;
+    }
+    if (mSettling)
+    {
+        mShowsWhenSettled = wasShown;
+        mWidget->hide();
+    }
+    else
+        mWidget->setVisible(wasShown);
     if (IsInWindow(parent))
         MoveWaitingPeers();
 }
@@ -199,6 +221,22 @@ void WidgetPeer::MoveWaitingPeers()
     }
 }
 
+/// In the order in which they came out of their waits; each gets its size once, as it shows.
+void WidgetPeer::ShowSettledPeers()
+{
+    QuietFocus const quiet;
+    while (!Settling().empty())
+    {
+        // Showing may run a host's event handler, which may end a peer.
+        WidgetPeer* const peer = Settling().front();
+        Settling().erase(Settling().begin());
+        peer->mSettling = false;
+        // One that waits again shows where it is going to, as its node says.
+        if (!peer->mWaitsFor)
+            peer->mWidget->setVisible(peer->mShowsWhenSettled && peer->mWidget->parentWidget());
+    }
+}
+
 void WidgetPeer::SetRect(RectT<int> const& rect)
 {
     mWidget->setGeometry(rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height));
@@ -211,6 +249,11 @@ void WidgetPeer::SetVisible(bool visible)
         ParkFocus();
     else if (mWaitsFor)
         MoveInto(*mWaitsFor->mWidget);
+    if (mSettling)
+    {
+        mShowsWhenSettled = visible;
+        return;
+    }
     // A child widget without a parent would come up as a window.
     mWidget->setVisible(visible && mWidget->parentWidget());
 }
@@ -257,8 +300,10 @@ void WidgetPeer::Invalidate(RectT<int> const* rect)
 
 void WidgetPeer::UpdateNow()
 {
-    if (!NodeWidget::IsPainting())
-        QCoreApplication::sendPostedEvents(mWidget->window(), QEvent::UpdateRequest);
+    if (NodeWidget::IsPainting())
+        return;
+    ShowSettledPeers();
+    QCoreApplication::sendPostedEvents(mWidget->window(), QEvent::UpdateRequest);
 }
 
 void WidgetPeer::TakeFocus()

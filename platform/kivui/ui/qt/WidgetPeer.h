@@ -16,6 +16,10 @@ namespace kivui::qt {
 /// panel groups that are in no window yet and through none at all. So a widget whose parent is put into no window yet
 /// waits, hidden, where it is until that parent is placed, and the widgets of a peer that goes stay in its widget until
 /// that is deleted, and then wait in its window.
+///
+/// A rearrangement also lays new panel groups out at sizes that they do not keep, and wrapped text laid out at one of
+/// those would lose its scroll position. So a widget that has waited shows only once the rearrangement is over, at the
+/// size it ends at: first thing when the event loop goes on, before the update that paints its window.
 class WidgetPeer : public ui::NativePeer
 {
 public:
@@ -69,6 +73,7 @@ private:
     static void RescueChildren(QWidget& parent, bool windowsOnly);
     void MoveInto(QWidget& parent);
     static void MoveWaitingPeers();
+    static void ShowSettledPeers();
     void ParkFocus();
 
     WeakRef<ui::UI_Node> mNode;
@@ -76,6 +81,10 @@ private:
     QPointer<QWidget> mLastFocused;
     /// The peer whose widget this one waits to go into, while that is in no window.
     WidgetPeer* mWaitsFor = nullptr;
+    /// Set from its move out of a wait until it may show; meanwhile its widget stays hidden, and this says whether it
+    /// is to show then.
+    bool mSettling = false;
+    bool mShowsWhenSettled = false;
 };
 
 /// Lies over the widget of the window that it covers.
