@@ -209,20 +209,6 @@ protected:
         return Screenshot(screenshot).pixelColor(point.x, point.y);
     }
 
-    /// Down out of the well first, as a hand would, and then to the target.
-    void Carry(PointT<int> const& from, PointT<int> const& to)
-    {
-        mouse.PressAt(from);
-        mouse.GlideTo(from + PointT<int>(10, 80), 3);
-        mouse.GlideTo(to, 3);
-    }
-
-    void Move(PointT<int> const& from, PointT<int> const& to)
-    {
-        Carry(from, to);
-        mouse.Release();
-    }
-
     ManagerBase& Manager() const { return application->FindFeature<workbench::Workspaces>()->GetManager(); }
 
     void SwitchTo(std::string const& name)

@@ -14,20 +14,6 @@ using namespace test;
 class Docking : public WorkbenchTest
 {
 protected:
-    /// Down out of the well first, as a hand would, and then to the target.
-    void Carry(PointT<int> const& from, PointT<int> const& to)
-    {
-        mouse.PressAt(from);
-        mouse.GlideTo(from + PointT<int>(10, 80), 3);
-        mouse.GlideTo(to, 3);
-    }
-
-    void Move(PointT<int> const& from, PointT<int> const& to)
-    {
-        Carry(from, to);
-        mouse.Release();
-    }
-
     QWidget& WidgetOf(std::string const& tabType) const
     {
         return *kivui::qt::GetWidget(*GroupOf(tabType).GetFrontTabPanel());

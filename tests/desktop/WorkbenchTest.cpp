@@ -84,6 +84,19 @@ void WorkbenchTest::WhenMenu(QStringList const& items, std::function<void(QWidge
     });
 }
 
+void WorkbenchTest::Carry(PointT<int> const& from, PointT<int> const& to)
+{
+    mouse.PressAt(from);
+    mouse.GlideTo(from + PointT<int>(10, 80), 3);
+    mouse.GlideTo(to, 3);
+}
+
+void WorkbenchTest::Move(PointT<int> const& from, PointT<int> const& to)
+{
+    Carry(from, to);
+    mouse.Release();
+}
+
 void WorkbenchTest::ChooseFromTabMenu(std::string const& tabType, QStringList const& items)
 {
     WhenMenu(items);

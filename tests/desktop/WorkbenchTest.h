@@ -37,6 +37,11 @@ protected:
     /// Opens the panel's menu by its button, and clicks through the items of these texts.
     void ChooseFromTabMenu(std::string const& tabType, QStringList const& items);
 
+    /// Presses, goes down out of the tab well first, as a hand would, and then to the target, still pressed.
+    void Carry(PointT<int> const& from, PointT<int> const& to);
+    /// The same, and lets go there.
+    void Move(PointT<int> const& from, PointT<int> const& to);
+
     QTemporaryDir preferences;
     std::unique_ptr<workbench::Application> application;
 
