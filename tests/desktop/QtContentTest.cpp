@@ -136,14 +136,6 @@ bool CanRenderWithOpenGL()
     return true;
 }
 
-WorkspaceSwitcherBar* SwitcherBarIn(kivui::ui::UI_Node& node)
-{
-    auto* bar = dynamic_cast<WorkspaceSwitcherBar*>(&node);
-    for (std::size_t i = 0; !bar && i < node.ChildCount(); ++i)
-        bar = SwitcherBarIn(*node.ChildGet(i));
-    return bar;
-}
-
 /// The sample host with two more panels, whose Qt content starts again whenever it comes into another window: "Scene",
 /// a Qt Quick scene, and "Canvas", an OpenGL view.
 class QtContent : public WorkbenchTest
@@ -213,7 +205,7 @@ protected:
 
     void SwitchTo(std::string const& name)
     {
-        mouse.Click(switcher::TabOf(*SwitcherBarIn(MainWindow()), name));
+        mouse.Click(switcher::TabOf(*switcher::FindBar(MainWindow()), name));
         EXPECT_TRUE(WaitUntil([&] { return Manager().GetCurrentWorkspace() == kivcore::utility::UTF8to16(name); }));
         SettleDesktop();
     }

@@ -21,21 +21,13 @@ using switcher::Rows;
 using switcher::WorkspaceSwitcherBar;
 using Steps = std::function<void(QWidget&)>;
 
-WorkspaceSwitcherBar* FindBar(kivui::ui::UI_Node& node)
-{
-    auto* bar = dynamic_cast<WorkspaceSwitcherBar*>(&node);
-    for (std::size_t i = 0; !bar && i < node.ChildCount(); ++i)
-        bar = FindBar(*node.ChildGet(i));
-    return bar;
-}
-
 class Switching : public WorkbenchTest
 {
 protected:
     ManagerBase& GetManager() const { return application->FindFeature<workbench::Workspaces>()->GetManager(); }
     WorkspaceSwitcherBar& Bar() const
     {
-        return *kivui::ui::CheckedDynamicCast<WorkspaceSwitcherBar>(FindBar(MainWindow()));
+        return *kivui::ui::CheckedDynamicCast<WorkspaceSwitcherBar>(switcher::FindBar(MainWindow()));
     }
     std::string Tabs() const { return switcher::TabsOf(Bar()); }
 

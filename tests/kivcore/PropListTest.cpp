@@ -130,22 +130,25 @@ std::vector<std::u16string> const kTrickyWideTexts{u""s,       u"\t"s,     u"\r"
                                                    u"&<>"s,    u"é"s,      u"\xD800"s, u"\xDC00x"s, u"\xD83D\xDE00"s,
                                                    u"\xFFFD"s, u"\xFFFE"s, u"\xFFFF"s, u"\x85"s,    u"a\nb"s};
 
+/// Up to three of the tricky texts, one after another.
+template <typename Text>
+Text RandomPieces(std::vector<Text> const& pieces, std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    Text text;
+    for (int piece = std::uniform_int_distribution(0, 3)(random); piece > 0; --piece)
+        text += pieces[pick(random)];
+    return text;
+}
+
 std::string RandomText(std::mt19937& random)
 {
-    std::uniform_int_distribution<std::size_t> pick(0, kTrickyTexts.size() - 1);
-    std::string text;
-    for (int piece = std::uniform_int_distribution(0, 3)(random); piece > 0; --piece)
-        text += kTrickyTexts[pick(random)];
-    return text;
+    return RandomPieces(kTrickyTexts, random);
 }
 
 std::u16string RandomWideText(std::mt19937& random)
 {
-    std::uniform_int_distribution<std::size_t> pick(0, kTrickyWideTexts.size() - 1);
-    std::u16string text;
-    for (int piece = std::uniform_int_distribution(0, 3)(random); piece > 0; --piece)
-        text += kTrickyWideTexts[pick(random)];
-    return text;
+    return RandomPieces(kTrickyWideTexts, random);
 }
 
 template <typename T>

@@ -180,6 +180,32 @@ struct Case
     std::string v5Set = kivui::skins::core::kV5SetName;
 };
 
+/// Runs the check in both brightnesses of the theme and with each generation as the default skin set, and then puts
+/// both back.
+template <typename Check>
+void InEveryLook(Check const& check)
+{
+    std::string const defaultSet = SkinManager::GetDefaultSet()->GetName();
+    for (float const brightness : {Theme::kDarkBrightness, Theme::kLightBrightness})
+    {
+        Theme::Get().SetBrightness(brightness);
+        for (std::string const generation : {kivui::skins::core::kV4SetName, kivui::skins::core::kV5SetName})
+        {
+            SkinManager::SetDefaultSet(generation);
+            check(brightness, generation);
+        }
+    }
+    SkinManager::SetDefaultSet(defaultSet);
+    Theme::Get().SetBrightness(Theme::kDarkBrightness);
+}
+
+/// The part's own sub-set of the generation; null where the generation has no such part.
+SkinSet const* PartSet(std::string const& generation, std::string const& v4Set, std::string const& v5Set)
+{
+    std::string const& name = generation == kivui::skins::core::kV4SetName ? v4Set : v5Set;
+    return name.empty() ? nullptr : Set(name.c_str());
+}
+
 /// A change of lightness that anybody sees on a bar or a tab.
 constexpr double kVisible = 3;
 
@@ -205,45 +231,35 @@ TEST(Hover, EveryLightControlStandsOutUnderThePointerInBothSetsAndBrightnesses)
         {"switcher tab", {TabBody(TabWellForm::kTabs, false), TabText(false)}, kV4SwitcherSetName, kV5SwitcherSetName},
     };
 
-    std::string const defaultSet = SkinManager::GetDefaultSet()->GetName();
-    for (float const brightness : {Theme::kDarkBrightness, Theme::kLightBrightness})
-    {
-        Theme::Get().SetBrightness(brightness);
-        for (std::string const generation : {kivui::skins::core::kV4SetName, kivui::skins::core::kV5SetName})
+    InEveryLook([&](float const brightness, std::string const& generation) {
+        for (Case const& c : cases)
         {
-            SkinManager::SetDefaultSet(generation);
-            for (Case const& c : cases)
+            SkinSet const* const set = PartSet(generation, c.v4Set, c.v5Set);
+            if (!set)
+                continue;
+            double const ink = Lightness(Theme::Get().GetColor(utilities::GetColorID(ColorRole::kText, set)));
+            ::testing::Message table;
+            bool shown = false;
+            bool sinks = false;
+            for (Probe const& probe : c.probes)
             {
-                std::string const& setName = generation == kivui::skins::core::kV4SetName ? c.v4Set : c.v5Set;
-                if (setName.empty())
-                    continue;
-                SkinSet const* const set = Set(setName.c_str());
-                double const ink = Lightness(Theme::Get().GetColor(utilities::GetColorID(ColorRole::kText, set)));
-                ::testing::Message table;
-                bool shown = false;
-                bool sinks = false;
-                for (Probe const& probe : c.probes)
-                {
-                    Look const rest = probe(set, generation.c_str(), {});
-                    Look const hot = probe(set, generation.c_str(), ControlState::kHot);
-                    double const ground = Lightness(rest.ground);
-                    double const before = Lightness(rest.color);
-                    double const after = Lightness(hot.color);
-                    bool const visible = std::abs(after - before) >= kVisible;
-                    bool const outwards =
-                        (after - before) * (ink - before) > 0 || std::abs(after - ground) > std::abs(before - ground);
-                    shown = shown || (visible && outwards);
-                    sinks = sinks || (visible && !outwards);
-                    table << " [lightness " << before << " at rest, " << after << " under the pointer, on " << ground
-                          << ", text " << ink << "]";
-                }
-                EXPECT_TRUE(shown && !sinks)
-                    << c.part << " in " << generation << " at brightness " << brightness << ":" << table;
+                Look const rest = probe(set, generation.c_str(), {});
+                Look const hot = probe(set, generation.c_str(), ControlState::kHot);
+                double const ground = Lightness(rest.ground);
+                double const before = Lightness(rest.color);
+                double const after = Lightness(hot.color);
+                bool const visible = std::abs(after - before) >= kVisible;
+                bool const outwards =
+                    (after - before) * (ink - before) > 0 || std::abs(after - ground) > std::abs(before - ground);
+                shown = shown || (visible && outwards);
+                sinks = sinks || (visible && !outwards);
+                table << " [lightness " << before << " at rest, " << after << " under the pointer, on " << ground
+                      << ", text " << ink << "]";
             }
+            EXPECT_TRUE(shown && !sinks) << c.part << " in " << generation << " at brightness " << brightness << ":"
+                                         << table;
         }
-    }
-    SkinManager::SetDefaultSet(defaultSet);
-    Theme::Get().SetBrightness(Theme::kDarkBrightness);
+    });
 }
 
 // A pressed button and the front tab must differ visibly from the same part at rest, and a pressed button from itself
@@ -284,35 +300,25 @@ TEST(Hover, PressedAndChosenPartsDifferFromThoseAtRest)
         {"current switcher tab", {{TabText(false), TabText(true)}}, {}, {}, kV4SwitcherSetName, kV5SwitcherSetName},
     };
 
-    std::string const defaultSet = SkinManager::GetDefaultSet()->GetName();
-    for (float const brightness : {Theme::kDarkBrightness, Theme::kLightBrightness})
-    {
-        Theme::Get().SetBrightness(brightness);
-        for (std::string const generation : {kivui::skins::core::kV4SetName, kivui::skins::core::kV5SetName})
+    InEveryLook([&](float const brightness, std::string const& generation) {
+        for (Pair const& pair : pairs)
         {
-            SkinManager::SetDefaultSet(generation);
-            for (Pair const& pair : pairs)
+            SkinSet const* const set = PartSet(generation, pair.v4Set, pair.v5Set);
+            if (!set)
+                continue;
+            ::testing::Message table;
+            double largest = 0;
+            for (auto const& [one, other] : pair.probes)
             {
-                std::string const& setName = generation == kivui::skins::core::kV4SetName ? pair.v4Set : pair.v5Set;
-                if (setName.empty())
-                    continue;
-                SkinSet const* const set = Set(setName.c_str());
-                ::testing::Message table;
-                double largest = 0;
-                for (auto const& [one, other] : pair.probes)
-                {
-                    ColorRGBA const before = one(set, generation.c_str(), pair.first).color;
-                    ColorRGBA const after = other(set, generation.c_str(), pair.second).color;
-                    largest = std::max(largest, Difference(before, after));
-                    table << " [difference " << Difference(before, after) << "]";
-                }
-                EXPECT_GE(largest, kVisible)
-                    << pair.part << " in " << generation << " at brightness " << brightness << ":" << table;
+                ColorRGBA const before = one(set, generation.c_str(), pair.first).color;
+                ColorRGBA const after = other(set, generation.c_str(), pair.second).color;
+                largest = std::max(largest, Difference(before, after));
+                table << " [difference " << Difference(before, after) << "]";
             }
+            EXPECT_GE(largest, kVisible) << pair.part << " in " << generation << " at brightness " << brightness << ":"
+                                         << table;
         }
-    }
-    SkinManager::SetDefaultSet(defaultSet);
-    Theme::Get().SetBrightness(Theme::kDarkBrightness);
+    });
 }
 
 } // namespace

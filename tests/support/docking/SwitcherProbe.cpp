@@ -65,6 +65,14 @@ std::string Lists()
         {*model.GetShownWorkspaceList(), *model.GetOverflowWorkspaceList(), *model.GetHiddenWorkspaceList()});
 }
 
+WorkspaceSwitcherBar* FindBar(kivui::ui::UI_Node& node)
+{
+    auto* bar = dynamic_cast<WorkspaceSwitcherBar*>(&node);
+    for (std::size_t i = 0; !bar && i < node.ChildCount(); ++i)
+        bar = FindBar(*node.ChildGet(i));
+    return bar;
+}
+
 std::string TabsOf(WorkspaceSwitcherBar const& bar)
 {
     std::vector<std::u16string> names;

@@ -17,6 +17,8 @@ void ResetModel();
 /// Its lists: "A B | C | D" for shown, overflow and hidden.
 std::string Lists();
 
+/// The first switcher bar at or below the node; null when there is none.
+WorkspaceSwitcherBar* FindBar(kivui::ui::UI_Node& node);
 /// The tabs in sight, with a star on the front one: "A *B".
 std::string TabsOf(WorkspaceSwitcherBar const& bar);
 PointT<int> TabOf(WorkspaceSwitcherBar const& bar, std::string const& name);
