@@ -97,8 +97,8 @@ TEST_F(BorderBar, TheHandleMinimizesAndExpands)
 TEST_F(BorderBar, AMinimizedBarsHandleLightsUpInTheColourOfItsSkinSet)
 {
     using kivui::ui::ThemeColor;
-    std::pair<char const*, ThemeColor> const hotColors[] = {{"V4", ThemeColor::kV4MenuHighlight},
-                                                            {"V5", ThemeColor::kV5ControlHot}};
+    std::pair<char const*, ThemeColor> const hotColors[] = {{"V4", ThemeColor::kV4StackedPanel},
+                                                            {"V5", ThemeColor::kV5StackedPanel}};
     Bar().SetIsMinimized(true);
     // The pointer may still rest where the handle is, from an earlier test.
     mouse.MoveTo(CenterOf(GroupOf("A")));

@@ -29,7 +29,7 @@ public:
 
     /// The bar of a minimized border element.
     virtual ui::ThemeColor GetHandleColorID() const { return utilities::GetContentBackgroundColorID(); }
-    /// In a stack, the outline of the sections and the space below them.
+    /// That bar under the pointer; in a stack, the outline of the sections and the space below them.
     virtual ui::ThemeColor GetHandleHotColorID() const { return utilities::GetApplicationBackgroundColorID(); }
     virtual void DrawResizeHandle(quelm::Quelm* /*drawer*/, ui::ThemeProvider const& /*theme*/,
                                   ControlStateFlags /*state*/, kivcore::geom::RectT<float> const& /*rect*/,

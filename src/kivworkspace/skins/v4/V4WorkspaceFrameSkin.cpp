@@ -30,7 +30,7 @@ void V4WorkspaceFrameSkin::DrawResizeHandle(quelm::Quelm* drawer, kivui::ui::The
         return DrawRect(drawer, rect, borderColor);
 
     bool const hot = state.Test(ControlState::kHot);
-    DrawRect(drawer, rect, theme.GetColor(hot ? GetMinimizedHotColorID() : GetHandleColorID()));
+    DrawRect(drawer, rect, theme.GetColor(hot ? GetHandleHotColorID() : GetHandleColorID()));
 
     int const splitterWidth = 2 * core::SkinSingleton<V4LayoutManagerSkin>::Get()->GetSplitterHalfWidthMetric();
     RectT<float> strip = rect;

@@ -13,8 +13,6 @@ public:
     kivui::ui::ThemeColor GetFirstBorderColorID() const override;
     kivui::ui::ThemeColor GetSecondBorderColorID() const override;
     kivui::ui::ThemeColor GetHandleHotColorID() const override { return kivui::ui::ThemeColor::kV4StackedPanel; }
-    /// The minimized bar under the pointer, lit towards the text so that it shows it can be clicked.
-    virtual kivui::ui::ThemeColor GetMinimizedHotColorID() const { return kivui::ui::ThemeColor::kV4MenuHighlight; }
     void DrawResizeHandle(quelm::Quelm* drawer, kivui::ui::ThemeProvider const& theme,
                           kivui::skins::core::ControlStateFlags state, RectT<float> const& rect,
                           bool minimized) const override;

@@ -52,11 +52,8 @@ void V4WorkspaceSwitcherTabItemSkin::DrawTab(TabDrawParameters const& parameters
 quelm::ColorRGBA V4WorkspaceSwitcherTabItemSkin::GetTextColor(ThemeProvider const& theme,
                                                               kivui::skins::core::ControlStateFlags state) const
 {
-    using kivui::skins::core::ControlState;
-    if (state.Test(ControlState::kDown))
-        return theme.GetColor(ThemeColor::kV4AccentText);
-    // The tabs have no body, so only their names show the pointer.
-    return theme.GetColor(state.Test(ControlState::kHot) ? ThemeColor::kV4StrongText : ThemeColor::kV4Text);
+    bool const current = state.Test(kivui::skins::core::ControlState::kDown);
+    return theme.GetColor(current ? ThemeColor::kV4AccentText : ThemeColor::kV4Text);
 }
 
 void V4WorkspaceSwitcherOverflowButtonSkin::DrawButton(kivui::skins::core::ButtonDrawParams const& params) const

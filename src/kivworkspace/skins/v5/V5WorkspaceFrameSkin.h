@@ -11,7 +11,6 @@ public:
     std::string GetSkinName() const override { return "kivworkspace::V5WorkspaceFrameSkin"; }
 
     kivui::ui::ThemeColor GetHandleHotColorID() const override { return kivui::ui::ThemeColor::kV5StackedPanel; }
-    kivui::ui::ThemeColor GetMinimizedHotColorID() const override { return kivui::ui::ThemeColor::kV5ControlHot; }
 };
 
 } // namespace kivworkspace::skins::v5

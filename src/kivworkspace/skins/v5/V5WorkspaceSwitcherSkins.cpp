@@ -23,10 +23,8 @@ kivui::controls::IconData V5WorkspaceSwitcherTabItemSkin::GetTabMenuImageData(Th
 
 quelm::ColorRGBA V5WorkspaceSwitcherTabItemSkin::GetTextColor(ThemeProvider const& theme, ControlStateFlags state) const
 {
-    using kivui::skins::core::ControlState;
-    if (state.Test(ControlState::kDown))
-        return theme.GetColor(ThemeColor::kV5AccentText);
-    return theme.GetColor(state.Test(ControlState::kHot) ? ThemeColor::kV5StrongText : ThemeColor::kV5Text);
+    bool const current = state.Test(kivui::skins::core::ControlState::kDown);
+    return theme.GetColor(current ? ThemeColor::kV5AccentText : ThemeColor::kV5Text);
 }
 
 } // namespace kivworkspace::skins::v5
