@@ -1,5 +1,6 @@
-// Two Qt widgets in panels that the user can resize, dock, group and float.
+// Three Qt widgets in panels that the user can resize, dock, group and float.
 
+#include <kivworkspace/layout/LayoutManager.h>
 #include <kivworkspace/tools/ModuleInfo.h>
 #include <kivworkspace/workspace/TabCreator.h>
 #include <kivworkspace/workspace/TabPanel.h>
@@ -14,6 +15,9 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+
+#include <string>
+#include <vector>
 
 using namespace kivworkspace::workspace;
 
@@ -47,10 +51,12 @@ int main(int argc, char** argv)
     workspace.AttachToClientApp(kivui::qt::ToPlatformWindow(window));
     workspace.RegisterTabCreator(new WidgetCreator("Text", []() -> QWidget* { return new QPlainTextEdit; }));
     workspace.RegisterTabCreator(new WidgetCreator("Table", []() -> QWidget* { return new QTableWidget(30, 4); }));
+    workspace.RegisterTabCreator(new WidgetCreator("Notes", []() -> QWidget* { return new QPlainTextEdit; }));
 
+    // Text and Notes are two tabs of one group, and Table has a group of its own on their right.
     TopLevelWindow* mainWindow = workspace.GetMainTopLevelWindow();
-    auto const text = mainWindow->CreateRootFrame("Text", /*show=*/true, /*sizeToPreferred=*/false);
-    mainWindow->AddTabbedFrame(text.get(), "Table", LayoutManager::InsertionType::kRight);
+    auto const texts = mainWindow->CreateRootFrame(std::vector<std::string>{"Text", "Notes"}, /*show=*/true);
+    mainWindow->AddTabbedFrame(texts.get(), "Table", LayoutManager::InsertionType::kRight);
 
     window.show();
     return QApplication::exec();
