@@ -47,7 +47,16 @@ void HostWorkspace::DoWorkspaceCmdEdit()
 
 void HostWorkspace::NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error)
 {
-    std::u16string problem = u"The workspace “" + name + u"” could not be saved. " + error.GetText();
+    TellNotSaved(u"The workspace “" + name + u"” could not be saved. " + error.GetText());
+}
+
+void HostWorkspace::NotifyManagerSettingsNotSaved(kivcore::config::kiv_exception const& error)
+{
+    TellNotSaved(u"Where the window is, and which workspaces are offered, could not be saved. " + error.GetText());
+}
+
+void HostWorkspace::TellNotSaved(std::u16string problem)
+{
     if (!mTold.insert(problem).second)
         return;
 

@@ -11,7 +11,8 @@
 namespace workbench {
 
 /// The application's workspace. The switcher bar and the workspaces popup leave their commands to the host; this one
-/// answers them with the library's own dialogs. It also tells the user of a workspace that could not be saved.
+/// answers them with the library's own dialogs. It also tells the user of a workspace, or settings, that could not be
+/// saved.
 class HostWorkspace : public kivworkspace::workspace::Workspace
 {
 public:
@@ -26,6 +27,9 @@ public:
 
     /// Told once the manager is done, and only once for the same workspace and reason.
     void NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error) override;
+    void NotifyManagerSettingsNotSaved(kivcore::config::kiv_exception const& error) override;
+    /// Tells the user, in a moment, of something that could not be saved; only once for the same text.
+    void TellNotSaved(std::u16string problem);
     /// Tells at once what is still untold: at the quit there is no later.
     void TellUnsaved();
 

@@ -124,8 +124,13 @@ void Workspaces::NewActiveWorkspace(std::u16string const& name)
     }
     catch (kiv_exception const& error)
     {
-        // Not worth failing the switch for.
+        // Not worth failing the switch for, but the next start is not to surprise the user.
         kivcore::debug::TraceLine("Workbench", kivcore::debug::kTraceErrors, error.what());
+        std::u16string const last = ReadLastWorkspaceName();
+        std::u16string const next = last.empty() ? u"a built-in workspace" : u"“" + last + u"”";
+        mApplication.GetWorkspace().TellNotSaved(
+            u"Which workspace is open could not be saved, so Workbench starts with " + next + u" next time. " +
+            error.GetText());
     }
 }
 

@@ -575,6 +575,32 @@ TEST_F(Settings, TheMainWindowOpensMaximizedAtFirstAndThenAsItWasLeft)
     EXPECT_EQ(MainWindow().UI_GetGlobalStructureRect(), RectT<int>(70, 80, 900, 600));
 }
 
+TEST_F(Settings, OnAFullDiskTheHostHearsOfEachWriteNotSavedAndTheSettingsBeforeStay)
+{
+    MainWindow().UI_SetGlobalStructureRect({70, 80, 900, 600});
+    QuitAndRestart();
+    std::string const settings = ReadFile(settingsFile);
+    MainWindow().UI_SetGlobalStructureRect({90, 100, 700, 500});
+    workspace->TakeEvents();
+    {
+        ScopedFileFaults const fullDisk([](FileStep step, fs::path const&) { return step == FileStep::kWrite; });
+        manager->DeleteUserWorkspace(u"Two");
+        manager->FlushManagerSettings();
+    }
+
+    auto const notSaved =
+        testing::AllOf(testing::StartsWith("SettingsNotSaved: "), testing::HasSubstr("No space left on device"));
+    EXPECT_THAT(workspace->TakeEvents(), ElementsAre(notSaved, notSaved));
+    EXPECT_EQ(ReadFile(settingsFile), settings);
+
+    manager.reset();
+    Restart();
+    ReopenManager();
+    manager->ApplyDefaultMainWindowSize();
+    EXPECT_EQ(MainWindow().UI_GetGlobalStructureRect(), RectT<int>(70, 80, 900, 600));
+    EXPECT_THAT(Listed(), ElementsAre(u"One", u"Shipped", u"Two"));
+}
+
 TEST_F(Settings, AWorkspaceWithoutAMainWindowLeavesThePlacementAlone)
 {
     QuitAndRestart();

@@ -1,12 +1,16 @@
 #include "switcher/SwitcherTest.h"
 
+#include <kivui/dialogs/UI_MessageBox.h>
+#include <kivui/qt/Bridge.h>
 #include <kivui/skins/core/SkinManager.h>
 
+#include <QLineEdit>
 #include <QTimer>
 
 namespace test {
 namespace {
 
+using kivui::dialogs::UI_MessageBox;
 using switcher::Before;
 using switcher::ButtonOf;
 using switcher::FindDialog;
@@ -53,6 +57,17 @@ protected:
     }
 
     void Press(std::string const& button) { mouse.Click(CenterOf(ButtonOf(button))); }
+
+    /// What the open rename field holds; empty when none is open.
+    static std::string Field()
+    {
+        for (auto const* field : kivui::qt::GetWidget(*FindDialog())->findChildren<QLineEdit*>())
+        {
+            if (field->isVisible())
+                return field->text().toStdString();
+        }
+        return {};
+    }
 };
 
 TEST_F(EditDialog, AfterOKTheListsAreWhatItShowed)
@@ -92,17 +107,50 @@ TEST_F(EditDialog, CancelChangesNothing)
     EXPECT_EQ(VisitAll(), "A=[A] B=[B] C=[C] D=[D]");
 }
 
-TEST_F(EditDialog, EmptyTakenAndCancelledNamesAreDropped)
+TEST_F(EditDialog, EmptyAndCancelledNamesAreDropped)
 {
     Edit([&] {
         Rename("A", "");
-        Rename("B", "C");
         BeginRename("C", "X");
         keyboard.Hit(Qt::Key_Escape);
         EXPECT_EQ(Rows(), "A B C D | |");
         keyboard.Hit(Qt::Key_Return);
     });
     EXPECT_EQ(Lists(), "A B C D | |");
+}
+
+TEST_F(EditDialog, ATakenNameIsToldAndWaitsInItsFieldToBeChangedOrGivenUp)
+{
+    std::vector<std::u16string> told;
+    kivui::dialogs::ScopedMessageBoxResponder const user([&](UI_MessageBox& box) {
+        told.push_back(box.GetText());
+        return UI_MessageBox::Response::kAccepted;
+    });
+    Edit([&] {
+        Rename("B", "C");
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(Field(), "C");
+
+        // Clicked away from, the field keeps the name untold, and OK tells it again instead of closing.
+        mouse.Click(RowOf("D"));
+        Press("OK");
+        ASSERT_TRUE(FindDialog());
+        EXPECT_EQ(told.size(), 2u);
+        keyboard.Type("X");
+        keyboard.Hit(Qt::Key_Return);
+        EXPECT_EQ(Field(), "");
+
+        BeginRename("D", "A");
+        keyboard.Hit(Qt::Key_Return);
+        keyboard.Hit(Qt::Key_Escape);
+        EXPECT_EQ(Rows(), "A X C D | |");
+        Press("OK");
+    });
+    EXPECT_THAT(told, ElementsAre(u"A workspace with this name already exists.",
+                                  u"A workspace with this name already exists.",
+                                  u"A workspace with this name already exists."));
+    EXPECT_EQ(Lists(), "A X C D | |");
+    EXPECT_EQ(VisitAll(), "A=[A] C=[C] D=[D] X=[B]");
 }
 
 TEST_F(EditDialog, AnOpenRenameIsFinishedByWhateverComesNext)

@@ -186,7 +186,7 @@ bool Manager::LoadManagerSettings(PropList& settings)
 
 void Manager::SaveManagerSettings(PropList const& settings)
 {
-    WriteFile(mSettingsFile, settings);
+    WriteFileOrRaise(mSettingsFile, settings);
 }
 
 void Manager::ClearManagerSettings()

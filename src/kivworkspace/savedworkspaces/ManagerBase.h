@@ -99,7 +99,9 @@ public:
     void AddMenuHelper(MenuHelperBase* helper);
     void RemoveMenuHelper(MenuHelperBase* helper);
 
-    /// Stores the main window's placement and the list of workspaces in the settings. For the host's shutdown.
+    /// Stores the main window's placement and the list of workspaces in the settings. For the host's shutdown. A write
+    /// of the settings that fails, here or when a built-in is deleted, raises nothing: the manager tells
+    /// `Workspace::NotifyManagerSettingsNotSaved`.
     virtual void FlushManagerSettings();
     /// Places the main window as `FlushManagerSettings` last saw it, or else maximized.
     void ApplyDefaultMainWindowSize();
@@ -128,6 +130,7 @@ protected:
     virtual void DoLoadWorkspace(std::u16string const& name, WorkspaceEntryImplData const& entry, PropList& data) = 0;
     /// Whether there are settings.
     virtual bool LoadManagerSettings(PropList& settings) = 0;
+    /// On failure it raises the storage's `kiv_exception`, and leaves the settings that were there.
     virtual void SaveManagerSettings(PropList const& settings) = 0;
     virtual void ClearManagerSettings() = 0;
     virtual std::u16string GetUserWorkspaceFolder() const = 0;
@@ -205,6 +208,8 @@ private:
     bool HasLocalizedBuiltIns() const;
     void RememberBuiltIns(PropList& settings);
     void ForgetBuiltIn(std::u16string const& name);
+    /// A failure is told to the host, and stops nothing.
+    void SaveSettingsTellingFailure(PropList const& settings);
 
     BuiltInWorkspaceProviderBase* mBuiltInProvider;
     SystemWorkspaceProviderBase* mSystemProvider;

@@ -7,7 +7,9 @@
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 
+#include <kivcore/config/Error.h>
 #include <kivcore/config/Localizer.h>
+#include <kivcore/debug/Trace.h>
 #include <kivcore/filesupport/File.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivcore/utility/FileUtils.h>
@@ -176,7 +178,7 @@ void ManagerBase::FlushManagerSettings()
         main->SaveWindowStateData(placement ? *placement : settings.NewSubList(kMainWindowPlacement));
     }
     StoreCachedWorkspaceList(settings);
-    SaveManagerSettings(settings);
+    SaveSettingsTellingFailure(settings);
 }
 
 void ManagerBase::ApplyDefaultMainWindowSize()
@@ -238,7 +240,7 @@ void ManagerBase::RememberBuiltIns(PropList& settings)
         added.clear();
     }
     settings.SetValue(kBuiltInNames, added);
-    SaveManagerSettings(settings);
+    SaveSettingsTellingFailure(settings);
 }
 
 void ManagerBase::ForgetBuiltIn(std::u16string const& name)
@@ -249,7 +251,20 @@ void ManagerBase::ForgetBuiltIn(std::u16string const& name)
 
     if (settings.Find<Keys>(kBuiltInKeys) ? RemoveFromList<Keys>(settings, kBuiltInKeys, name, Localize)
                                           : RemoveFromList<Names>(settings, kBuiltInNames, name, std::identity()))
+        SaveSettingsTellingFailure(settings);
+}
+
+void ManagerBase::SaveSettingsTellingFailure(PropList const& settings)
+{
+    try
+    {
         SaveManagerSettings(settings);
+    }
+    catch (kivcore::config::kiv_exception const& error)
+    {
+        kivcore::debug::TraceLine("WorkspaceManager", kivcore::debug::kTraceErrors, error.what());
+        mWorkspace.NotifyManagerSettingsNotSaved(error);
+    }
 }
 
 std::u16string ManagerBase::FindBuiltInKeyForName(std::u16string const& name) const

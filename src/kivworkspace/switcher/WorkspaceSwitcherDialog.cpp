@@ -1,10 +1,12 @@
 #include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 
 #include <kivworkspace/savedworkspaces/ManagerBase.h>
+#include <kivworkspace/savedworkspaces/WorkspaceError.h>
 #include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
 
 #include <kivcore/config/Localizer.h>
 #include <kivcore/utility/ScopeExit.h>
+#include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 
@@ -155,9 +157,9 @@ std::u16string WorkspaceSwitcherDialog::GetRowText(TreeRowPtr const& row) const
     return group == mGroups.end() ? std::u16string() : WideLocalizedString(group->labelKey);
 }
 
-bool WorkspaceSwitcherDialog::HasWorkspace(std::u16string const& name) const
+bool WorkspaceSwitcherDialog::HasWorkspace(std::u16string const& name, TreeRowPtr const& except) const
 {
-    return std::ranges::any_of(mRows, [&](auto const& row) { return row.second.name == name; });
+    return std::ranges::any_of(mRows, [&](auto const& row) { return row.first != except && row.second.name == name; });
 }
 
 void WorkspaceSwitcherDialog::OnDrawCellOfRow(quelm::Quelm* drawing, TreeRowPtr const& row,
@@ -197,9 +199,8 @@ bool WorkspaceSwitcherDialog::OnDropSupport(UI_MultiColumnTree::RowDrop const& d
 
 void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
 {
-    FinishRenaming(/*keepText=*/true);
     mRenameOnRelease = false;
-    if (!OnDropSupport(drop))
+    if (!FinishRenaming(Finish::kCommit) || !OnDropSupport(drop))
         return;
 
     TreeRowPtr const moved = mTree->CreateAndInsertRow(drop.parent, drop.sibling);
@@ -211,9 +212,8 @@ void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
 
 void WorkspaceSwitcherDialog::DoDelete()
 {
-    FinishRenaming(/*keepText=*/true);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!CanDelete(row))
+    if (!FinishRenaming(Finish::kCommit) || !CanDelete(row))
         return;
 
     mDeleted.push_back(mRows.extract(row).mapped().openingName);
@@ -254,9 +254,8 @@ void WorkspaceSwitcherDialog::OnTriggerRename(TreeRowPtr const& row)
 
 void WorkspaceSwitcherDialog::DoRename()
 {
-    FinishRenaming(/*keepText=*/true);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!CanRename(row))
+    if (!FinishRenaming(Finish::kCommit) || !CanRename(row))
         return;
 
     UI_Node& cell = *mTree->GetCellView(row, /*column=*/0);
@@ -270,28 +269,56 @@ void WorkspaceSwitcherDialog::DoRename()
     mRenameEdit->UI_GainKeyboardFocus();
     mRenameEdit->NotifyWhenChangedInteractively(
         ConnectSlot(mRenameSlot, [this](UI_InteractiveControlChangedMessage* message) {
-            ChangeMessage const change = message->GetChangeMessage();
-            if (change == ChangeMessage::kFinish || change == ChangeMessage::kCancel)
-                FinishRenaming(/*keepText=*/change == ChangeMessage::kFinish);
+            // The field finishes on Return, and when the focus leaves it: for a button, say, which takes the next step.
+            if (message->GetChangeMessage() == ChangeMessage::kFinish)
+                FinishRenaming(mRenameEdit->UI_HasKeyboardFocus() ? Finish::kCommit : Finish::kCommitIfFree);
+            else if (message->GetChangeMessage() == ChangeMessage::kCancel)
+                FinishRenaming(Finish::kCancel);
         }));
     mTree->UI_Invalidate();
 }
 
-void WorkspaceSwitcherDialog::FinishRenaming(bool keepText)
+bool WorkspaceSwitcherDialog::FinishRenaming(Finish finish)
 {
     if (!mRenameEdit)
-        return;
+        return true;
+
+    std::u16string text = mRenameEdit->GetValue();
+    if (finish != Finish::kCancel && HasWorkspace(text, mRenamingRow))
+    {
+        if (finish == Finish::kCommit)
+            TellNameTaken();
+        return false;
+    }
 
     mRenameSlot.Clear();
     intrusive_ptr<UI_TextEdit> const edit = std::exchange(mRenameEdit, nullptr);
     TreeRowPtr const row = std::exchange(mRenamingRow, nullptr);
-    if (std::u16string text = edit->GetValue(); keepText && !text.empty() && !HasWorkspace(text))
+    if (finish != Finish::kCancel && !text.empty())
         mRows.at(row).name = std::move(text);
 
     if (edit->UI_HasKeyboardFocus())
         mTree->UI_GainKeyboardFocus();
     edit->UI_SetParent(nullptr);
     mTree->UI_Invalidate();
+    return true;
+}
+
+void WorkspaceSwitcherDialog::TellNameTaken()
+{
+    auto const held = kivui::ui::HoldNode(this);
+    intrusive_ptr<UI_TextEdit> const edit = mRenameEdit;
+    kivui::dialogs::messagebox::ShowCaution(WideLocalizedString(kTitleKey),
+                                            workspace::GetWorkspaceErrorText(workspace::WorkspaceError::kAlreadyExists),
+                                            this);
+    // Ready to be typed over, or given up with Escape.
+    if (edit == mRenameEdit)
+    {
+        edit->UI_GainKeyboardFocus();
+        edit->SelectAll();
+        if (!edit->IsChangingInteractively())
+            edit->BeginInteractiveChange();
+    }
 }
 
 // Closing
@@ -299,7 +326,8 @@ void WorkspaceSwitcherDialog::FinishRenaming(bool keepText)
 void WorkspaceSwitcherDialog::DefaultCloseOk()
 {
     auto const held = kivui::ui::HoldNode(this);
-    FinishRenaming(/*keepText=*/true);
+    if (!FinishRenaming(Finish::kCommit))
+        return;
     // First, because a deletion may switch workspaces, which activates the main window.
     UI_Dialog::DefaultCloseOk();
 
@@ -351,7 +379,7 @@ void WorkspaceSwitcherDialog::SyncData(std::u16string Entry::*name)
 
 void WorkspaceSwitcherDialog::DefaultCloseCancel()
 {
-    FinishRenaming(/*keepText=*/false);
+    FinishRenaming(Finish::kCancel);
     WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(false);
     WorkspaceSwitcherManager::Get()->SetData(mSnapshot);
     UI_Dialog::DefaultCloseCancel();

@@ -16,7 +16,8 @@ namespace kivworkspace::sharedui {
 /// "Edit Workspaces": the three lists of the `WorkspaceSwitcherManager` as groups of a tree, whose rows the user drags,
 /// renames and deletes. Nothing happens to a workspace before OK. When the workspace manager then raises an error, the
 /// dialog is closed all the same and the lists show how far it got. A workspace that the manager cannot delete or
-/// rename yet is not offered for it (`ManagerBase::CanDeleteWorkspace`, `CanRenameWorkspace`).
+/// rename yet is not offered for it (`ManagerBase::CanDeleteWorkspace`, `CanRenameWorkspace`). A new name that another
+/// workspace has is refused with a message, and stays in its field to be changed; until it is, OK does not close.
 class KIVWORKSPACE_API WorkspaceSwitcherDialog : public kivui::ui::UI_Dialog
 {
 public:
@@ -57,8 +58,8 @@ protected:
     bool CanRename(TreeRowPtr const& row) const;
 
     std::u16string const& GetWorkspaceNameFromRow(TreeRowPtr const& row) const { return mRows.at(row).name; }
-    /// Whether a row has the name.
-    bool HasWorkspace(std::u16string const& name) const;
+    /// Whether a row other than `except` has the name.
+    bool HasWorkspace(std::u16string const& name, TreeRowPtr const& except = nullptr) const;
 
     void UpdateWorkspaceData();
     /// Gives the group one row for each name.
@@ -91,8 +92,17 @@ private:
     /// Whether the row may be dropped there.
     bool OnDropSupport(kivui::controls::UI_MultiColumnTree::RowDrop const& drop) const;
     void OnDrop(kivui::controls::UI_MultiColumnTree::RowDrop const& drop);
-    /// Closes the edit field, if one is open.
-    void FinishRenaming(bool keepText);
+    enum class Finish
+    {
+        kCommit,
+        /// Leaves a name that is taken in the field, untold: the focus has merely left it.
+        kCommitIfFree,
+        kCancel
+    };
+
+    /// Closes the edit field, if one is open, and answers whether none is. A taken name keeps it open.
+    bool FinishRenaming(Finish finish);
+    void TellNameTaken();
 
     std::array<Group, 3> mGroups;
     std::map<TreeRowPtr, Entry> mRows;

@@ -265,6 +265,9 @@ public:
     virtual void NotifyWorkspaceNotSaved(std::u16string const& /*name*/,
                                          kivcore::config::kiv_exception const& /*error*/)
     {}
+    /// The same for the workspace manager's settings: the main window's placement, and which built-ins were deleted.
+    /// The settings written before stay.
+    virtual void NotifyManagerSettingsNotSaved(kivcore::config::kiv_exception const& /*error*/) {}
 
 protected:
     virtual void NotifyTabDragBegin(TabPanel* /*panel*/) {}

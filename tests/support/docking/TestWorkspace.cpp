@@ -75,6 +75,11 @@ void TestWorkspace::NotifyWorkspaceNotSaved(std::u16string const& name, kivcore:
     Log("NotSaved " + kivcore::utility::UTF16to8(name) + ": " + error.what());
 }
 
+void TestWorkspace::NotifyManagerSettingsNotSaved(kivcore::config::kiv_exception const& error)
+{
+    Log(std::string("SettingsNotSaved: ") + error.what());
+}
+
 void TestWorkspace::Log(std::string event, TabPanel const* panel)
 {
     if (panel)

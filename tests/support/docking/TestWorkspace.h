@@ -118,6 +118,8 @@ public:
     void NotifyWorkspaceSwitched() override { Log("Switched"); }
     /// "NotSaved <name>: <the error's text>".
     void NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error) override;
+    /// "SettingsNotSaved: <the error's text>".
+    void NotifyManagerSettingsNotSaved(kivcore::config::kiv_exception const& error) override;
 
 protected:
     void NotifyTabDragBegin(TabPanel* panel) override { Log("TabDragBegin", panel); }
