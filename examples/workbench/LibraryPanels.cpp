@@ -16,11 +16,11 @@ LibraryPanels::LibraryPanels(Application& application)
 
     QMenu& menu = application.GetWindowMenu();
     menu.addSeparator();
-    application.AddPanel(menu, "Progress", std::make_unique<ProgressPanel::TabCreator>());
+    application.AddPanel(menu, "Progress Panel", std::make_unique<ProgressPanel::TabCreator>());
     application.AddPanel(menu, "Console", std::make_unique<ConsolePanel::TabCreator>(), Qt::Key_F12);
     application.AddPanel(menu, "Debug Monitor", DebugMonitorPanel::CreateTabCreator());
     application.AddPanel(menu, "Threads", std::make_unique<ThreadPanel::TabCreator>());
-    application.AddPanel(menu, "Theme Colors", std::make_unique<ThemeColorEditorPanel_TabCreator>());
+    application.AddPanel(menu, "Theme Color Test", std::make_unique<ThemeColorEditorPanel_TabCreator>());
 }
 
 } // namespace workbench

@@ -24,10 +24,11 @@ protected:
 
 TEST_F(LibraryPanels, EachOpensFromTheWindowMenuAndTheConsoleTakesTheKeyboard)
 {
-    std::pair<QString, std::string> const panels[] = {{"Progress", "ProgressPanel"},
+    // Each is offered under the name that its tab shows.
+    std::pair<QString, std::string> const panels[] = {{"Progress Panel", "ProgressPanel"},
                                                       {"Debug Monitor", "DebugMonitor"},
                                                       {"Threads", "ThreadPanel"},
-                                                      {"Theme Colors", "KIV_ThemeColorEditor"},
+                                                      {"Theme Color Test", "KIV_ThemeColorEditor"},
                                                       {"Console", "ConsolePanel"}};
     QList<QAction*> const actions = application->GetWindowMenu().actions();
     for (auto const& [text, tabType] : panels)
@@ -36,7 +37,9 @@ TEST_F(LibraryPanels, EachOpensFromTheWindowMenuAndTheConsoleTakesTheKeyboard)
         ASSERT_NE(action, actions.end()) << tabType;
         (*action)->trigger();
         SettleDesktop();
-        EXPECT_TRUE(Find(tabType) && Find(tabType)->UI_IsVisible()) << tabType;
+        ASSERT_TRUE(Find(tabType)) << tabType;
+        EXPECT_TRUE(Find(tabType)->UI_IsVisible()) << tabType;
+        EXPECT_EQ(QString::fromStdU16String(Find(tabType)->GetDisplayName()), text);
         Screenshot(QString::fromStdString(tabType));
     }
 
