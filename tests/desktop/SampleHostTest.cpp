@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace test {
 
@@ -33,6 +34,21 @@ std::string StateOf(TabPanel& panel)
     panel.SaveStateData(&state);
     state.RemoveKey(TabPanel::kFrameViewFlagsKey);
     return state.OutputAsXMLFragment();
+}
+
+/// The arrangement with the tabs of each group in alphabetical order, since a panel that comes back joins the end of
+/// its group.
+std::string WithTabsInOrder(std::string const& arrangement)
+{
+    static QRegularExpression const group(R"([\[{]([^\]}]*)[\]}])");
+    QString text = QString::fromStdString(arrangement);
+    for (QRegularExpressionMatch const& match : group.globalMatch(text))
+    {
+        QStringList tabs = match.captured(1).split(' ');
+        tabs.sort();
+        text.replace(match.capturedStart(1), match.capturedLength(1), tabs.join(' '));
+    }
+    return text.toStdString();
 }
 
 PropList ListOf(std::initializer_list<std::pair<char const*, PropList::Value>> entries)
@@ -70,22 +86,46 @@ protected:
     }
 };
 
-TEST_F(SampleHost, ClosedPanelsComeBackAsTheirCreatorsSay)
+TEST_F(SampleHost, ClosedPanelsComeBackWhereTheyWereAsTheirCreatorsSay)
 {
-    Build("V([Editor] [Notes] [History])");
+    using namespace workbench::tabtype;
+    Build("V(H([Files ProgressPanel] [ThreadPanel]) H([Sketch DebugMonitor] [Notes Editor ConsolePanel]) "
+          "{Palette Brush History KIV_ThemeColorEditor})");
     TypeInto("Notes", "milk");
-    unsigned const editor = Find("Editor")->GetID();
-    unsigned const notes = Find("Notes")->GetID();
-
-    for (char const* shortcut : {"ctrl+2", "ctrl+3", "ctrl+7"})
+    struct
     {
-        keyboard.Hit(shortcut);
-        keyboard.Hit(shortcut);
-    }
+        QString item;
+        std::string tabType;
+        /// The very panel comes back, rather than a new one with its state.
+        bool hides;
+    } const panels[] = {{"Sketch", kSketch, true},          {"Editor", kEditor, true},
+                        {"Notes", kNotes, false},           {"Files", kFiles, false},
+                        {"Palette", kPalette, false},       {"Brush", kBrush, false},
+                        {"History", kHistory, false},       {"Progress", "ProgressPanel", false},
+                        {"Console", "ConsolePanel", false}, {"Debug Monitor", "DebugMonitor", false},
+                        {"Threads", "ThreadPanel", false},  {"Theme Colors", "KIV_ThemeColorEditor", false}};
 
-    EXPECT_EQ(Arrangement(), "V([Editor] [Notes]) | [History]");
-    EXPECT_EQ(Find("Editor")->GetID(), editor);
-    EXPECT_NE(Find("Notes")->GetID(), notes);
+    QList<QAction*> const actions = application->GetWindowMenu().actions();
+    for (auto const& [item, tabType, hides] : panels)
+    {
+        application->GetWorkspace().SetFocusedTabPanel(Find(tabType));
+        SettleDesktop();
+        std::string const arrangement = WithTabsInOrder(Arrangement());
+        std::string const state = StateOf(*Find(tabType));
+        unsigned const id = Find(tabType)->GetID();
+
+        QAction* const action = *std::ranges::find(actions, item, &QAction::text);
+        action->trigger();
+        SettleDesktop();
+        EXPECT_EQ(Find(tabType), nullptr) << tabType;
+        action->trigger();
+        SettleDesktop();
+        ASSERT_TRUE(Find(tabType)) << tabType;
+        EXPECT_EQ(WithTabsInOrder(Arrangement()), arrangement) << tabType;
+        EXPECT_TRUE(Find(tabType)->UI_IsVisible()) << tabType;
+        EXPECT_EQ(StateOf(*Find(tabType)), state) << tabType;
+        EXPECT_EQ(Find(tabType)->GetID() == id, hides) << tabType;
+    }
     EXPECT_EQ(TextIn("Notes"), "milk");
 }
 

@@ -7,6 +7,11 @@
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <optional>
+
 namespace test {
 namespace {
 
@@ -249,6 +254,102 @@ TEST_F(Window, FloatingOnesFollowTheMainWindowsEnablementOnRequest)
         EXPECT_FALSE(WindowOf("B").UI_IsDisabled());
     }
     database.RemoveEntry("KIV_syncWindowEnablement");
+}
+
+/// A main window with a host's menu bar and tool bar, and a bar of the workspace's own along the top of its panels.
+class NewWindow : public DockingTest
+{
+protected:
+    static constexpr RectT<int> kSecondMonitor{2560, 0, 1280, 1024};
+
+    NewWindow()
+    {
+        appWindow->menuBar()->addMenu("File");
+        appWindow->addToolBar("Tools")->addAction("Pen");
+        Register("Bar", {.snapSizes = {{0, 30}}, .borderElement = true});
+        Build("[A]");
+        MainWindow().SetStaticElement("Bar", InsertionType::kTop, /*relayout=*/true);
+        Settle();
+    }
+
+    /// Opens the panel as a Window menu does where there is nothing of its type to bring back, and answers where its
+    /// window is.
+    RectT<int> Open(std::string const& tabType)
+    {
+        WorkspaceUtils::ToggleTabState(*workspace, tabType, /*focusFirst=*/false);
+        Settle();
+        return WindowOf(tabType).UI_GetGlobalStructureRect();
+    }
+
+    void CloseWindowOf(std::string const& tabType)
+    {
+        workspace->RemoveWindow(&WindowOf(tabType), /*keepData=*/false);
+        Settle();
+    }
+};
+
+TEST_F(NewWindow, OpensOverTheMainWindowsPanelsOnItsMonitor)
+{
+    struct
+    {
+        char const* where;
+        RectT<int> mainWindow;
+        RectT<int> monitor;
+        /// Where too little of them is on the monitor, a window opens on it as large as where there is room.
+        bool overPanels;
+    } const cases[] = {{"on the first monitor", kMainRect, kMonitor, true},
+                       {"on the second monitor", {2700, 80, 1000, 800}, kSecondMonitor, true},
+                       {"mostly on the second monitor", {2300, 80, 1200, 800}, kSecondMonitor, true},
+                       {"reaching below the second monitor", {2700, 500, 1000, 800}, kSecondMonitor, true},
+                       {"mostly off the second monitor", {3700, 900, 1000, 800}, kSecondMonitor, false}};
+    std::optional<PointT<int>> roomySize;
+    for (auto const& [where, mainWindow, monitor, overPanels] : cases)
+    {
+        appWindow->setGeometry(mainWindow.x, mainWindow.y, mainWindow.width, mainWindow.height);
+        Settle();
+        RectT<int> const room = overPanels ? RectOf("A") & monitor : monitor;
+        for (char const* tabType : {"B", "C", "D"})
+        {
+            RectT<int> const window = Open(tabType);
+            EXPECT_EQ(window & room, window) << where << ", " << tabType << " at " << window;
+            if (!roomySize)
+                roomySize = window.Size();
+            if (!overPanels)
+            {
+                EXPECT_EQ(window.Size(), roomySize) << where;
+            }
+        }
+        for (char const* tabType : {"B", "C", "D"})
+            CloseWindowOf(tabType);
+    }
+}
+
+TEST_F(NewWindow, StepsDownFromTheLastUntilItWouldLeaveThePanelsAndFillsAGapFirst)
+{
+    RectT<int> const room = RectOf("A");
+    RectT<int> const first = Open("B");
+    RectT<int> const second = Open("C");
+    PointT<int> const step = second.Origin() - first.Origin();
+    EXPECT_GT(step.x, 0);
+    EXPECT_GT(step.y, 0);
+    Open("D");
+    CloseWindowOf("C");
+    EXPECT_EQ(Open("E"), second);
+
+    RectT<int> last = Open("F");
+    bool startedAgain = false;
+    for (char letter = 'G'; letter <= 'Z' && !startedAgain; ++letter)
+    {
+        RectT<int> const window = Open(std::string(1, letter));
+        EXPECT_EQ(window & room, window) << letter << " at " << window;
+        startedAgain = window.Origin() == first.Origin();
+        if (!startedAgain)
+        {
+            EXPECT_EQ(window.Origin(), last.Origin() + step) << letter;
+        }
+        last = window;
+    }
+    EXPECT_TRUE(startedAgain);
 }
 
 class Placement : public DockingTest

@@ -68,7 +68,7 @@ DocumentPanels::DocumentPanels(Application& application)
     Register<FilesPanel>(application, tabtype::kFiles, WhenClosed::kKeepState, Qt::Key_4);
     Register<PalettePanel>(application, tabtype::kPalette, WhenClosed::kKeepState, Qt::Key_5);
     Register<BrushPanel>(application, tabtype::kBrush, WhenClosed::kKeepState, Qt::Key_6);
-    Register<HistoryPanel>(application, tabtype::kHistory, WhenClosed::kForget, Qt::Key_7);
+    Register<HistoryPanel>(application, tabtype::kHistory, WhenClosed::kKeepState, Qt::Key_7);
 }
 
 } // namespace workbench

@@ -9,6 +9,7 @@
 #include <kivcore/utility/ScopeExit.h>
 #include <kivui/controls/tabwell/UI_TabWell.h>
 #include <kivui/skins/core/Utilities.h>
+#include <kivui/utility/MonitorInfo.h>
 #include <quelm/Quelm.h>
 
 namespace kivworkspace::workspace {
@@ -18,6 +19,7 @@ using namespace kivui::ui;
 
 namespace {
 
+/// Where a floating window goes that is given no place, when there is no main window to place it by.
 constexpr RectT<int> kDefaultWindowRect(100, 100, 640, 480);
 
 /// Focusing a panel may activate a window, which would focus a panel.
@@ -33,7 +35,8 @@ TopLevelWindow::TopLevelWindow(Workspace* workspace, OS_EventFunction eventFunct
 
 TopLevelWindow::TopLevelWindow(Workspace* workspace, bool interim, RectT<int> const* rect,
                                OS_EventFunction eventFunction, bool constructNow)
-    : OS_TopLevelWindow(workspace, workspace->GetMainTopLevelWindow(), rect ? *rect : kDefaultWindowRect, constructNow),
+    : OS_TopLevelWindow(workspace, workspace->GetMainTopLevelWindow(), rect ? *rect : GetPlaceForNewWindow(*workspace),
+                        constructNow),
       mWorkspace(workspace),
       mMouseEventFilter(this),
       mMain(false),
@@ -46,6 +49,22 @@ TopLevelWindow::~TopLevelWindow()
 {
     // The tree points into the groups.
     mLayoutManager.reset();
+}
+
+RectT<int> TopLevelWindow::GetPlaceForNewWindow(Workspace const& workspace)
+{
+    TopLevelWindow const* const main = workspace.GetMainTopLevelWindow();
+    if (!main || !main->UI_HasOSWindow())
+        return kDefaultWindowRect;
+
+    std::vector<PointT<int>> taken;
+    for (auto const& window : workspace.GetTopLevelWindows())
+    {
+        if (!window->IsMain() && window->UI_IsShown())
+            taken.push_back(window->UI_GetGlobalStructureRect().Origin());
+    }
+    RectT<int> const panels = main->UI_LocalToGlobal(main->GetFreeArea());
+    return kivui::utility::MonitorInfo(/*workAreas=*/true).CascadeRect(panels, kDefaultWindowRect.Size(), taken);
 }
 
 void TopLevelWindow::Initialize(OS_EventFunction eventFunction, bool constructNow)
@@ -73,7 +92,7 @@ void TopLevelWindow::ConstructWindow(RectT<int> const* rect)
     if (mMain)
         ConstructOSWindow();
     else
-        ConstructOSWindow(mWorkspace->GetMainTopLevelWindow(), rect ? *rect : kDefaultWindowRect);
+        ConstructOSWindow(mWorkspace->GetMainTopLevelWindow(), rect ? *rect : GetPlaceForNewWindow(*mWorkspace));
 
     if (!mConstructionScalingApplied)
         ApplyConstructionScaling();

@@ -47,7 +47,8 @@ public:
     /// The main window. Without `constructNow` the host calls `ConstructWindow` later.
     TopLevelWindow(Workspace* workspace, OS_EventFunction eventFunction, bool constructNow);
 
-    /// A floating window, hidden at first; `rect` is in screen coordinates and may be null.
+    /// A floating window, hidden at first; `rect` is in screen coordinates. Without one the window opens over the main
+    /// window's panels, clear of its menus and bars, cascaded from the floating windows that are shown.
     TopLevelWindow(Workspace* workspace, bool interim, RectT<int> const* rect, OS_EventFunction eventFunction,
                    bool constructNow);
     ~TopLevelWindow() override;
@@ -251,6 +252,8 @@ protected:
 
 private:
     friend class Workspace;
+
+    static RectT<int> GetPlaceForNewWindow(Workspace const& workspace);
 
     void Initialize(OS_EventFunction eventFunction, bool constructNow);
     void ScaleEdges(float scale);
