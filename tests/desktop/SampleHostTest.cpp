@@ -101,9 +101,9 @@ TEST_F(SampleHost, ClosedPanelsComeBackWhereTheyWereAsTheirCreatorsSay)
     } const panels[] = {{"Sketch", kSketch, true},          {"Editor", kEditor, true},
                         {"Notes", kNotes, false},           {"Files", kFiles, false},
                         {"Palette", kPalette, false},       {"Brush", kBrush, false},
-                        {"History", kHistory, false},       {"Progress", "ProgressPanel", false},
+                        {"History", kHistory, false},       {"Progress Panel", "ProgressPanel", false},
                         {"Console", "ConsolePanel", false}, {"Debug Monitor", "DebugMonitor", false},
-                        {"Threads", "ThreadPanel", false},  {"Theme Colors", "KIV_ThemeColorEditor", false}};
+                        {"Threads", "ThreadPanel", false},  {"Theme Color Test", "KIV_ThemeColorEditor", false}};
 
     QList<QAction*> const actions = application->GetWindowMenu().actions();
     for (auto const& [item, tabType, hides] : panels)
@@ -114,7 +114,9 @@ TEST_F(SampleHost, ClosedPanelsComeBackWhereTheyWereAsTheirCreatorsSay)
         std::string const state = StateOf(*Find(tabType));
         unsigned const id = Find(tabType)->GetID();
 
-        QAction* const action = *std::ranges::find(actions, item, &QAction::text);
+        auto const found = std::ranges::find(actions, item, &QAction::text);
+        ASSERT_NE(found, actions.end()) << item.toStdString();
+        QAction* const action = *found;
         action->trigger();
         SettleDesktop();
         EXPECT_EQ(Find(tabType), nullptr) << tabType;
