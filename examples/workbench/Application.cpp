@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "Downloads.h"
 #include "FileCommands.h"
+#include "KeptDocuments.h"
 #include "LibraryPanels.h"
 #include "Scripts.h"
 #include "StatusBar.h"
@@ -91,6 +92,7 @@ void Application::Add()
 void Application::AddFeatures()
 {
     Add<FileCommands>();
+    Add<KeptDocuments>();
     Add<Workspaces>();
     Add<WorkspaceMenu>();
     Add<SwitcherData>();

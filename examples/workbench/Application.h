@@ -17,7 +17,8 @@ namespace workbench {
 
 namespace ws = kivworkspace::workspace;
 
-/// The whole sample host: a Qt main window, the workspace that fills it, and the documents that its panels show.
+/// The whole sample host: a Qt main window, the workspace that fills it, and the documents that its panels show: the
+/// sketch, the editor's text file and the notes.
 /// Constructing it, after the `QApplication`, opens the window.
 class Application : private QObject
 {
@@ -30,6 +31,7 @@ public:
     HostWorkspace& GetWorkspace() { return *mWorkspace; }
     Sketch& GetSketch() { return mSketch; }
     TextFile& GetTextFile() { return mTextFile; }
+    TextFile& GetNotes() { return mNotes; }
 
     /// The feature of that class, or null.
     template <typename Wanted>
@@ -74,6 +76,7 @@ private:
     Options mOptions;
     Sketch mSketch;
     TextFile mTextFile;
+    TextFile mNotes;
     QMainWindow mWindow;
     QMenu* mFileMenu = nullptr;
     QMenu* mWindowMenu = nullptr;

@@ -3,18 +3,26 @@
 
 #include <workbench/Application.h>
 #include <workbench/FileCommands.h>
+#include <workbench/KeptDocuments.h>
 #include <workbench/Workspaces.h>
+#include <workbench/documents/SketchFile.h>
 #include <workbench/panels/DocumentPanels.h>
 
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
+#include <kivcore/filesupport/FileFaults.h>
 #include <kivcore/proplist/PropList.h>
+#include <kivcore/utility/ScopeExit.h>
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/qt/Bridge.h>
+#include <kivui/ui/Scheduler.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -23,9 +31,15 @@ namespace test {
 
 namespace {
 
+using kivcore::filesupport::FileStep;
+using kivcore::filesupport::ScopedFileFaults;
 using kivcore::proplist::PropList;
 using kivui::dialogs::UI_MessageBox;
 using testing::HasSubstr;
+using workbench::Shape;
+using workbench::SketchTool;
+
+namespace scheduler = kivui::ui::scheduler;
 
 /// What a panel saves, without what its group adds, as it is written.
 std::string StateOf(TabPanel& panel)
@@ -84,7 +98,36 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
         return file.fileName();
     }
+
+    QByteArray ReadFile(QString const& name) const
+    {
+        QFile file(preferences.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
+
+/// A file of one shape, with a field of a good shape replaced, or removed for an undefined value. A field of the brush
+/// is named as "brush.width".
+QByteArray FileOfShape(QString const& key = {}, QJsonValue const& value = QJsonValue::Undefined)
+{
+    QJsonObject brush{{"color", "#2f3b52"}, {"width", 4}, {"opacity", 100}, {"filled", false}};
+    QJsonObject shape{{"tool", "pen"},
+                      {"name", "Pen stroke"},
+                      {"brush", brush},
+                      {"outline", QJsonArray{QJsonArray{"M", 1, 2}, QJsonArray{"L", 3, 4}}}};
+    bool const inBrush = key.startsWith("brush.");
+    QJsonObject& changed = inBrush ? brush : shape;
+    QString const field = key.section('.', -1);
+    if (value.isUndefined())
+        changed.remove(field);
+    else if (!key.isEmpty())
+        changed[field] = value;
+    if (inBrush)
+        shape["brush"] = brush;
+
+    QJsonObject const file{{"format", "Workbench sketch"}, {"version", 1}, {"shapes", QJsonArray{shape}}};
+    return QJsonDocument(file).toJson();
+}
 
 TEST_F(SampleHost, ClosedPanelsComeBackWhereTheyWereAsTheirCreatorsSay)
 {
@@ -176,6 +219,7 @@ TEST_F(SampleHost, TheWindowMenuTicksWhatIsOpenWhereverItIs)
 TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
 {
     using namespace workbench::tabtype;
+    application->GetNotes().GetDocument().setPlainText("milk and honey");
     Build("V([Sketch Editor Notes Files] [Palette Brush History])");
     struct
     {
@@ -185,7 +229,7 @@ TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
         /// A list that it cannot use.
         PropList unusable;
     } const cases[] = {
-        {kNotes, ListOf({{"Text", u"milk"}}), ListOf({{"Text", 5}})},
+        {kNotes, ListOf({{"Caret", 4}, {"Top", 2}}), ListOf({{"Caret", "four"}, {"Top", -1}})},
         {kFiles, ListOf({{"Folder", preferences.path().toStdU16String()}}),
          ListOf({{"Folder", preferences.filePath("gone").toStdU16String()}})},
         {kEditor, ListOf({{"Wrap", false}, {"Locked", true}}), ListOf({{"Wrap", "no"}, {"Locked", 1}})},
@@ -218,7 +262,7 @@ TEST_F(SampleHost, EveryPanelComesToADefinedStateFromAnyList)
     }
 }
 
-TEST_F(SampleHost, NotesStayWithTheirWorkspace)
+TEST_F(SampleHost, NotesAreTheSameInEveryWorkspace)
 {
     auto& manager = application->FindFeature<workbench::Workspaces>()->GetManager();
     mouse.Click(TabOf("Notes"));
@@ -227,10 +271,12 @@ TEST_F(SampleHost, NotesStayWithTheirWorkspace)
     for (std::u16string const other : {u"Writing", u"Review"})
     {
         manager.SetCurrentWorkspace(other);
-        EXPECT_EQ(TextIn("Notes"), "");
+        EXPECT_EQ(TextIn("Notes"), "milk");
         manager.SetCurrentWorkspace(u"Essentials");
         EXPECT_EQ(TextIn("Notes"), "milk");
     }
+    manager.RevertWorkspace(u"Essentials");
+    EXPECT_EQ(TextIn("Notes"), "milk");
 }
 
 TEST_F(SampleHost, TheKeysGoBackToAPanelWhenTheTornOffOneIsClosed)
@@ -282,6 +328,131 @@ TEST_F(SampleHost, TypedTextIsSavedOrAskedAboutBeforeItGoes)
     commands.Open(preferences.filePath("letter.txt"));
     EXPECT_EQ(TextIn("Editor"), "Dear you");
     EXPECT_EQ(questions, 1);
+}
+
+TEST_F(SampleHost, AFailedSaveIsToldOnceAndLeavesWhatWasSavedBefore)
+{
+    scheduler::SetManualClock(true);
+    kivcore::utility::ScopeExit const realTime([] { scheduler::SetManualClock(false); });
+    std::vector<std::string> said;
+    kivui::dialogs::ScopedMessageBoxResponder const decline([&](UI_MessageBox& box) {
+        said.push_back(QString::fromStdU16String(box.GetText()).toStdString());
+        return UI_MessageBox::Response::kDeclined;
+    });
+
+    struct
+    {
+        QString file;
+        std::function<void()> change;
+        /// The document as the file should have it.
+        std::function<QByteArray()> shown;
+    } const documents[] = {
+        {"Notes.txt", [&] { TypeInto("Notes", "milk"); }, [&] { return QByteArray::fromStdString(TextIn("Notes")); }},
+        {"Sketch.json",
+         [&] {
+             PointT<int> const at = CenterOf(*Find("Sketch"));
+             mouse.Drag(at, at + PointT(40, 30));
+         },
+         [&] { return workbench::WriteShapes(application->GetSketch().GetShapes()); }},
+    };
+
+    mouse.Click(TabOf("Notes"));
+    for (auto const& [file, change, shown] : documents)
+    {
+        change();
+        scheduler::Advance(workbench::KeptDocuments::kSaveDelay);
+        QByteArray const saved = ReadFile(file);
+        EXPECT_EQ(saved, shown()) << qPrintable(file);
+
+        {
+            ScopedFileFaults const fullDisk([](FileStep step, auto const&) { return step == FileStep::kWrite; });
+            for (int times = 0; times < 3; ++times)
+            {
+                change();
+                scheduler::Advance(workbench::KeptDocuments::kSaveDelay);
+            }
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_THAT(said.front(), HasSubstr(("“" + file + "” could not be saved").toStdString()));
+            EXPECT_EQ(ReadFile(file), saved);
+
+            CloseThroughWindowManager(MainWindow());
+            ASSERT_TRUE(WaitUntil([&] { return said.size() == 2; }));
+            EXPECT_THAT(said.back(), HasSubstr("Quit all the same"));
+            EXPECT_TRUE(application->GetWindow().isVisible());
+            EXPECT_EQ(ReadFile(file), saved);
+        }
+
+        change();
+        scheduler::Advance(workbench::KeptDocuments::kSaveDelay);
+        EXPECT_EQ(ReadFile(file), shown());
+        said.clear();
+    }
+}
+
+TEST(SampleHostSketchFile, ShapesComeBackAsTheyWereWritten)
+{
+    workbench::Sketch sketch;
+    sketch.SetBrush({.color = QColor(0x12, 0x34, 0x56), .width = 9, .opacityPercent = 40, .filled = true});
+    for (SketchTool const tool : {SketchTool::kPen, SketchTool::kLine, SketchTool::kRectangle, SketchTool::kEllipse})
+    {
+        sketch.SetTool(tool);
+        sketch.Add(sketch.MakeShape(QPolygonF({{10, 20}, {30.5, 41.25}, {70.125, 15}})));
+    }
+
+    std::vector<Shape> const& written = sketch.GetShapes();
+    std::vector<Shape> const read = workbench::ReadShapes(workbench::WriteShapes(written));
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+    {
+        EXPECT_EQ(read[i].tool, written[i].tool) << i;
+        EXPECT_EQ(read[i].name, written[i].name) << i;
+        EXPECT_EQ(read[i].outline, written[i].outline) << i;
+        EXPECT_EQ(read[i].brush.color, written[i].brush.color) << i;
+        EXPECT_EQ(read[i].brush.width, written[i].brush.width) << i;
+        EXPECT_EQ(read[i].brush.opacityPercent, written[i].brush.opacityPercent) << i;
+        EXPECT_EQ(read[i].brush.filled, written[i].brush.filled) << i;
+    }
+}
+
+TEST(SampleHostSketchFile, WhatIsNoSketchIsRefusedSayingWhy)
+{
+    ASSERT_EQ(workbench::ReadShapes(FileOfShape()).size(), 1);
+    struct
+    {
+        QByteArray bytes;
+        char const* said;
+    } const cases[] = {
+        {"", "is not a sketch, or is damaged: "},
+        {FileOfShape().chopped(8), "is not a sketch, or is damaged: "},
+        {"[1, 2]", "is not a sketch of Workbench."},
+        {R"({"format": "Paint", "version": 1, "shapes": []})", "is not a sketch of Workbench."},
+        {R"({"format": "Workbench sketch", "version": 2, "shapes": []})", "was written by a newer Workbench."},
+        {R"({"format": "Workbench sketch", "shapes": []})", "is damaged: it has no version or no list of shapes."},
+        {R"({"format": "Workbench sketch", "version": 1, "shapes": [5]})", "is damaged: shape 1 is not an object."},
+        {FileOfShape("name"), "is damaged: shape 1 has no name."},
+        {FileOfShape("name", 5), "shape 1 has a name that is not a text."},
+        {FileOfShape("tool", "brush"), "shape 1 has an unknown tool, “brush”."},
+        {FileOfShape("outline", QJsonArray()), "shape 1 has no outline."},
+        {FileOfShape("outline", QJsonArray{QJsonArray{"L", 1, 2}}),
+         "shape 1 has an outline that does not start with “M”."},
+        {FileOfShape("outline", QJsonArray{QJsonArray{"M", 1, 2}, QJsonArray{"Q", 1, 2}}),
+         "shape 1 has an outline step that is not “M”, “L” or “C”."},
+        {FileOfShape("outline", QJsonArray{QJsonArray{"M", 1, 2}, QJsonArray{"C", 1, 2, 3, 4}}),
+         "shape 1 has an outline step “C” without 6 numbers."},
+        {FileOfShape("outline", QJsonArray{QJsonArray{"M", 1, "2"}}),
+         "shape 1 has an outline point that is not a number."},
+        {FileOfShape("brush", "blue"), "shape 1 has a brush that is not an object."},
+        {FileOfShape("brush.color", "bluish"), "shape 1 has a brush of no known colour."},
+        {FileOfShape("brush.width", 1.5), "shape 1 has a brush width that is not a whole number from 0 to 1000."},
+        {FileOfShape("brush.opacity", 101), "shape 1 has a brush opacity that is not a whole number from 0 to 100."},
+        {FileOfShape("brush.filled", "yes"), "shape 1 has a brush whose filled is neither true nor false."},
+    };
+
+    for (auto const& [bytes, said] : cases)
+    {
+        EXPECT_THAT([&] { workbench::ReadShapes(bytes); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(said)))
+            << bytes.toStdString();
+    }
 }
 
 TEST(SampleHostText, SavingKeepsLineEndsAndNoBreakSpaces)

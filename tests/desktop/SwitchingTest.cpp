@@ -7,9 +7,7 @@
 #include <kivui/ui/Casts.h>
 #include <kivui/ui/UI_NodeManager.h>
 
-#include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace test {
 namespace {
@@ -19,7 +17,6 @@ using switcher::Lists;
 using switcher::RowOf;
 using switcher::Rows;
 using switcher::WorkspaceSwitcherBar;
-using Steps = std::function<void(QWidget&)>;
 
 class Switching : public WorkbenchTest
 {
@@ -42,28 +39,6 @@ protected:
             names.prepend((item->isChecked() ? "*" : "") + item->text());
         }
         return names.join(' ').toStdString();
-    }
-
-    /// Clicks the point, then through the menu that opens; returns when the dialog that follows is closed.
-    void Choose(PointT<int> const& point, QStringList const& items, Steps const& inDialog = {})
-    {
-        bool done = !inDialog;
-        WhenMenu(
-            items, !inDialog ? Steps() : [&](QWidget& dialog) {
-                inDialog(dialog);
-                done = true;
-            });
-        mouse.Click(point);
-        EXPECT_TRUE(WaitUntil([&] { return done && !QApplication::activePopupWidget(); }))
-            << qPrintable(items.last()) << (done ? ": a menu stayed open" : ": its dialog never came");
-        SettleDesktop();
-    }
-
-    void ChooseFromWindowMenu(QString const& item, Steps const& inDialog = {})
-    {
-        QMenuBar const& bar = *application->GetWindow().menuBar();
-        QPoint const point = bar.mapToGlobal(bar.actionGeometry(application->GetWindowMenu().menuAction()).center());
-        Choose({point.x(), point.y()}, {"&Workspace", item}, inDialog);
     }
 
     void Create(QString const& name)

@@ -1,12 +1,19 @@
 #include "desktop/WorkbenchTest.h"
 
 #include <workbench/Workspaces.h>
+#include <workbench/documents/SketchFile.h>
+
+#include <kivworkspace/workspace/WorkspaceUtils.h>
 
 #include <kivcore/filesupport/File.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivui/dialogs/UI_MessageBox.h>
+#include <kivui/qt/Bridge.h>
 
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QUndoView>
 
 namespace test {
 namespace {
@@ -14,6 +21,8 @@ namespace {
 using kivcore::filesupport::File;
 using kivcore::proplist::PropList;
 using kivui::dialogs::UI_MessageBox;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class WorkbenchRestart : public WorkbenchTest
 {
@@ -40,6 +49,41 @@ protected:
         application = std::make_unique<workbench::Application>(options);
         SettleDesktop();
         return said;
+    }
+
+    /// As the user quits, by the File menu's shortcut.
+    void Quit()
+    {
+        keyboard.Hit("ctrl+q");
+        ASSERT_TRUE(WaitUntil([&] { return !application->GetWindow().isVisible(); }));
+        application.reset();
+    }
+
+    QWidget& WidgetOf(std::string const& tabType) const
+    {
+        return *kivui::qt::GetWidget(*WorkspaceUtils::FindFirstTabOfType(application->GetWorkspace(), tabType));
+    }
+
+    QPlainTextEdit& Notes() const { return *WidgetOf("Notes").findChild<QPlainTextEdit*>(); }
+
+    /// Where the line at the top of the notes' view starts.
+    int NotesTop() const
+    {
+        // The top of the view is also the bottom of the line above.
+        QTextCursor top = Notes().cursorForPosition({0, Notes().fontMetrics().height() / 2});
+        top.movePosition(QTextCursor::StartOfLine);
+        return top.position();
+    }
+
+    QByteArray Shapes() const { return workbench::WriteShapes(application->GetSketch().GetShapes()); }
+
+    QStringList HistoryRows() const
+    {
+        QAbstractItemModel const& rows = *WidgetOf("History").findChild<QUndoView*>()->model();
+        QStringList texts;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            texts.append(rows.index(row, 0).data().toString());
+        return texts;
     }
 };
 
@@ -73,9 +117,113 @@ TEST_F(WorkbenchRestart, ComesBackAsItWasLeft)
                 testing::IsSupersetOf({"SavedWorkspaces", "ArchivedWorkspaces", "WSMgrCfg"}));
 
     SwitchTo(u"Writing");
+    EXPECT_EQ(Notes().toPlainText(), "remember me");
     PropList notes;
     GroupOf("Notes").GetFrontTabPanel()->SaveStateData(&notes);
-    EXPECT_THAT(notes.OutputAsXMLFragment(), testing::HasSubstr("remember me"));
+    EXPECT_THAT(notes.OutputAsXMLFragment(), testing::Not(HasSubstr("remember me")));
+}
+
+TEST_F(WorkbenchRestart, ANoteOutlivesAResetAndAQuit)
+{
+    mouse.Click(TabOf("Notes"));
+    mouse.Click(RectOf("Notes").Center());
+    keyboard.Type("buy milk");
+    ChooseFromWindowMenu("Reset to Saved Layout");
+    mouse.Click(TabOf("Notes"));
+    EXPECT_EQ(Notes().toPlainText(), "buy milk");
+
+    Quit();
+    EXPECT_THAT(Relaunch(), IsEmpty());
+    mouse.Click(TabOf("Notes"));
+    EXPECT_EQ(Notes().toPlainText(), "buy milk");
+    Screenshot("note-after-restart");
+}
+
+TEST_F(WorkbenchRestart, AStrokeOutlivesAResetAndAQuit)
+{
+    PointT<int> const start = RectOf("Sketch").Center();
+    mouse.Drag(start, start + PointT(60, 40));
+    QByteArray const drawn = Shapes();
+    ASSERT_EQ(HistoryRows().size(), 7);
+    ChooseFromWindowMenu("Reset to Saved Layout");
+    EXPECT_EQ(Shapes(), drawn);
+
+    Quit();
+    EXPECT_THAT(Relaunch(), IsEmpty());
+    EXPECT_EQ(Shapes(), drawn);
+    EXPECT_THAT(HistoryRows(), testing::ElementsAre("As it was left"));
+    Screenshot("stroke-after-restart");
+
+    mouse.Drag(start, start - PointT(60, 40));
+    EXPECT_THAT(HistoryRows(), testing::ElementsAre("As it was left", "Pen stroke"));
+    keyboard.Hit("ctrl+z");
+    keyboard.Hit("ctrl+z");
+    EXPECT_EQ(Shapes(), drawn);
+}
+
+TEST_F(WorkbenchRestart, WrappedNotesComeBackWhereTheViewWasInEachWorkspace)
+{
+    QStringList lines;
+    for (int line = 1; line <= 100; ++line)
+        lines.append(QString("Paragraph %1 of the notes, long enough to wrap. ").arg(line).repeated(20));
+    QFile file(preferences.filePath("Notes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0);
+    file.close();
+    Start();
+
+    mouse.Click(TabOf("Notes"));
+    mouse.Wheel(RectOf("Notes").Center(), -5);
+    mouse.Click(RectOf("Notes").Center());
+    int const top = NotesTop();
+    int const caret = Notes().textCursor().position();
+    // Inside a paragraph, the line that is at the top depends on the width.
+    ASSERT_GT(top, Notes().document()->findBlock(top).position());
+
+    SwitchTo(u"Writing");
+    EXPECT_EQ(NotesTop(), 0);
+    SwitchTo(u"Essentials");
+    EXPECT_EQ(NotesTop(), top);
+
+    Quit();
+    EXPECT_THAT(Relaunch(), IsEmpty());
+    EXPECT_EQ(NotesTop(), top);
+    EXPECT_EQ(Notes().textCursor().position(), caret);
+    Screenshot("notes-after-restart");
+}
+
+TEST_F(WorkbenchRestart, AnUnreadableDocumentIsSetAsideAndTold)
+{
+    struct
+    {
+        char const* file;
+        QByteArray bytes;
+        char const* said;
+        char const* aside;
+    } const cases[] = {
+        {"Notes.txt", "\xff\xfe milk", "“Notes.txt” is not a UTF-8 text file.", "Notes (unreadable).txt"},
+        {"Sketch.json", R"({"format": "Paint"})", "“Sketch.json” is not a sketch of Workbench.",
+         "Sketch (unreadable).json"},
+    };
+
+    QByteArray const landscape = Shapes();
+    for (auto const& [name, bytes, said, aside] : cases)
+    {
+        application.reset();
+        QFile file(preferences.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        std::string const told = QString::fromStdU16String(Relaunch()).toStdString();
+        EXPECT_THAT(told, HasSubstr(said));
+        EXPECT_THAT(told, HasSubstr("It is kept as “" + std::string(aside) + "”"));
+        EXPECT_EQ(Notes().toPlainText(), "");
+        EXPECT_EQ(Shapes(), landscape);
+
+        QFile kept(preferences.filePath(aside));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_FALSE(QFile::exists(preferences.filePath(name)));
+    }
 }
 
 TEST_F(WorkbenchRestart, AMaximizedWindowComesBackWithItsBarsInPlace)

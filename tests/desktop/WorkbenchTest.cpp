@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 
 namespace test {
@@ -82,6 +83,28 @@ void WorkbenchTest::WhenMenu(QStringList const& items, std::function<void(QWidge
             EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == submenu; }));
         }
     });
+}
+
+void WorkbenchTest::Choose(PointT<int> const& point, QStringList const& items,
+                           std::function<void(QWidget&)> const& inDialog)
+{
+    bool done = !inDialog;
+    WhenMenu(
+        items, !inDialog ? std::function<void(QWidget&)>() : [&](QWidget& dialog) {
+            inDialog(dialog);
+            done = true;
+        });
+    mouse.Click(point);
+    EXPECT_TRUE(WaitUntil([&] { return done && !QApplication::activePopupWidget(); }))
+        << qPrintable(items.last()) << (done ? ": a menu stayed open" : ": its dialog never came");
+    SettleDesktop();
+}
+
+void WorkbenchTest::ChooseFromWindowMenu(QString const& item, std::function<void(QWidget&)> const& inDialog)
+{
+    QMenuBar const& bar = *application->GetWindow().menuBar();
+    QPoint const point = bar.mapToGlobal(bar.actionGeometry(application->GetWindowMenu().menuAction()).center());
+    Choose({point.x(), point.y()}, {"&Workspace", item}, inDialog);
 }
 
 void WorkbenchTest::Carry(PointT<int> const& from, PointT<int> const& to)

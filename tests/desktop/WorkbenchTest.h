@@ -34,6 +34,12 @@ protected:
     /// the last item opens.
     void WhenMenu(QStringList const& items, std::function<void(QWidget& dialog)> const& inDialog = {});
 
+    /// Clicks the point, then through the menu that opens; returns when the dialog that follows is closed.
+    void Choose(PointT<int> const& point, QStringList const& items,
+                std::function<void(QWidget& dialog)> const& inDialog = {});
+    /// The same from Window > Workspace.
+    void ChooseFromWindowMenu(QString const& item, std::function<void(QWidget& dialog)> const& inDialog = {});
+
     /// Opens the panel's menu by its button, and clicks through the items of these texts.
     void ChooseFromTabMenu(std::string const& tabType, QStringList const& items);
 

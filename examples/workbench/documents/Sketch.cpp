@@ -114,6 +114,14 @@ void Sketch::Clear()
         Replace("Clear", {});
 }
 
+void Sketch::Reopen(std::vector<Shape> shapes)
+{
+    mHistory.clear();
+    mShapes = std::move(shapes);
+    mStartName = "As it was left";
+    mListeners.Call();
+}
+
 void Sketch::Replace(QString const& description, std::vector<Shape> shapes)
 {
     mHistory.push(new Edit(*this, description, std::move(shapes)));

@@ -56,6 +56,11 @@ public:
     void Clear();
     QUndoStack& GetHistory() { return mHistory; }
 
+    /// Shapes that were kept from before, which the history starts from afresh.
+    void Reopen(std::vector<Shape> shapes);
+    /// What the history calls the page that its first step starts from.
+    QString const& GetStartName() const { return mStartName; }
+
     SketchTool GetTool() const { return mTool; }
     void SetTool(SketchTool tool);
     Brush const& GetBrush() const { return mBrush; }
@@ -77,6 +82,7 @@ private:
 
     Listeners mListeners;
     std::vector<Shape> mShapes;
+    QString mStartName = "Blank page";
     SketchTool mTool = SketchTool::kPen;
     Brush mBrush;
     QUndoStack mHistory;

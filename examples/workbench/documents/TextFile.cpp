@@ -1,22 +1,16 @@
 #include "TextFile.h"
 
+#include "SavedFile.h"
+
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
-#include <QSaveFile>
 #include <QStringDecoder>
-
-#include <stdexcept>
 
 namespace workbench {
 
 namespace {
 
 constexpr qint64 kMaxFileSize = 8 << 20;
-
-[[noreturn]] void Fail(QString const& path, QString const& problem)
-{
-    throw std::runtime_error(("“" + QFileInfo(path).fileName() + "” " + problem).toStdString());
-}
 
 } // namespace
 
@@ -30,14 +24,14 @@ void TextFile::Open(QString const& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        Fail(path, "could not be opened.");
+        FailWithFile(path, "could not be opened.");
     if (file.size() > kMaxFileSize)
-        Fail(path, "is too large for this editor.");
+        FailWithFile(path, "is too large for this editor.");
 
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString const text = decoder(file.readAll());
     if (decoder.hasError() || text.contains(QChar::Null))
-        Fail(path, "is not a UTF-8 text file.");
+        FailWithFile(path, "is not a UTF-8 text file.");
     StartNew(path, text);
 }
 
@@ -47,9 +41,7 @@ void TextFile::Save()
     QString text = mDocument.toRawText();
     text.replace(QChar::LineSeparator, mLineEnd).replace(QChar::ParagraphSeparator, mLineEnd);
 
-    QSaveFile file(mPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        Fail(mPath, "could not be saved: " + file.errorString() + '.');
+    SaveFile(mPath, text.toUtf8());
     mDocument.setModified(false);
 }
 

@@ -6,8 +6,8 @@
 
 namespace workbench {
 
-/// The text in the editor, and the UTF-8 file that it belongs to. It lives outside the editor panel, since a switch of
-/// workspace may destroy any panel.
+/// A text and the UTF-8 file that it belongs to: the editor's, and the notes'. It lives outside the panel that shows
+/// it, since a switch of workspace may destroy any panel.
 class TextFile
 {
 public:

@@ -34,8 +34,9 @@ private:
 HistoryPanel::HistoryPanel(Application& application, ws::WorkspaceFrameBase* frame)
     : WidgetPanel(application, frame, tabtype::kHistory)
 {
-    auto* const view = SetContent(new QUndoView(&application.GetSketch().GetHistory()));
-    view->setEmptyLabel("Blank page");
+    Sketch& sketch = application.GetSketch();
+    auto* const view = SetContent(new QUndoView(&sketch.GetHistory()));
+    view->setEmptyLabel(sketch.GetStartName());
     view->setItemDelegate(new StepDelegate(*view->stack(), view));
     QObject::connect(view->stack(), &QUndoStack::indexChanged, view->viewport(), qOverload<>(&QWidget::update));
     SetShowCloseControl();

@@ -1,32 +1,111 @@
 #include "NotesPanel.h"
 
-#include "../Appearance.h"
+#include <kivcore/utility/ScopeExit.h>
 
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace workbench {
 
 namespace {
 
-constexpr char kTextKey[] = "Text";
+using kivcore::utility::ScopedValue;
+
+constexpr char kCaretKey[] = "Caret";
+constexpr char kTopKey[] = "Top";
 
 } // namespace
 
-NotesPanel::NotesPanel(Application& application, ws::WorkspaceFrameBase* frame)
-    : WidgetPanel(application, frame, tabtype::kNotes), mEdit(SetContent(new QPlainTextEdit))
+/// Wrapped text that keeps the line at its top when its width changes, where Qt's view keeps the number of lines above
+/// it. So the line that a panel's state names stays at the top, although the panel loads its state before it has the
+/// width that it gets in its group and its window.
+class NotesView final : public QPlainTextEdit
 {
-    mEdit->setPlaceholderText("Notes are kept with the workspace.");
-    mEdit->document()->setDocumentMargin(Scaled(kTextMargin));
-}
+public:
+    explicit NotesView(QTextDocument& document) : mTop(&document)
+    {
+        setDocument(&document);
+        setPlaceholderText("Notes are saved as you type, and every workspace shows the same ones.");
+    }
+
+    /// The position in the text of the line at the top.
+    int GetTop() const { return mTop.position(); }
+
+    void SetTop(int position)
+    {
+        mTop.setPosition(position);
+        ShowTop();
+    }
+
+private:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        {
+            ScopedValue const keeping(mKeeping, true);
+            QPlainTextEdit::resizeEvent(event);
+        }
+        ShowTop();
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QPlainTextEdit::scrollContentsBy(dx, dy);
+        if (!mKeeping)
+            NoteTop();
+    }
+
+    /// The scroll bar counts lines, and how many lines the text above has depends on the width.
+    void ShowTop()
+    {
+        ScopedValue const keeping(mKeeping, true);
+        QTextBlock const block = mTop.block();
+        QTextLine const line = LaidOut(block).lineForTextPosition(mTop.positionInBlock());
+        verticalScrollBar()->setValue(block.firstLineNumber() + line.lineNumber());
+    }
+
+    void NoteTop()
+    {
+        ScopedValue const keeping(mKeeping, true);
+        int const top = verticalScrollBar()->value();
+        QTextBlock const block = document()->findBlockByLineNumber(top);
+        QTextLayout const& lines = LaidOut(block);
+        int const line = std::min(top - block.firstLineNumber(), lines.lineCount() - 1);
+        mTop.setPosition(block.position() + lines.lineAt(line).textStart());
+    }
+
+    QTextLayout const& LaidOut(QTextBlock const& block) const
+    {
+        qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout())->ensureBlockLayout(block);
+        return *block.layout();
+    }
+
+    /// Moves with the text as it is edited.
+    QTextCursor mTop;
+    bool mKeeping = false;
+};
+
+NotesPanel::NotesPanel(Application& application, ws::WorkspaceFrameBase* frame)
+    : WidgetPanel(application, frame, tabtype::kNotes),
+      mView(SetContent(new NotesView(application.GetNotes().GetDocument())))
+{}
 
 void NotesPanel::DoSaveStateData(PropList* state)
 {
-    state->SetValue(kTextKey, mEdit->toPlainText().toStdU16String());
+    state->SetValue(kCaretKey, mView->textCursor().position());
+    state->SetValue(kTopKey, mView->GetTop());
 }
 
 void NotesPanel::DoLoadStateData(PropList* state)
 {
-    mEdit->setPlainText(QString::fromStdU16String(state->GetValueOr(kTextKey, std::u16string())));
+    int const end = mView->document()->characterCount() - 1;
+    auto const position = [&](char const* key) { return std::clamp(state->GetValueOr(key, 0), 0, end); };
+    QTextCursor caret(mView->document());
+    caret.setPosition(position(kCaretKey));
+    mView->setTextCursor(caret);
+    mView->SetTop(position(kTopKey));
 }
 
 } // namespace workbench

@@ -2,11 +2,12 @@
 
 #include "WidgetPanel.h"
 
-class QPlainTextEdit;
-
 namespace workbench {
 
-/// A few lines of the user's own. They are the panel's saved state, so each workspace has its own notes.
+class NotesView;
+
+/// Shows the notes, which are the same in every workspace. What the panel saves is where the view is in them: the caret
+/// and the line at the top.
 class NotesPanel final : public WidgetPanel
 {
 public:
@@ -16,7 +17,7 @@ private:
     void DoSaveStateData(PropList* state) override;
     void DoLoadStateData(PropList* state) override;
 
-    QPlainTextEdit* mEdit;
+    NotesView* mView;
 };
 
 } // namespace workbench

@@ -1,0 +1,31 @@
+#include "SavedFile.h"
+
+#include <kivcore/filesupport/File.h>
+
+#include <QFileInfo>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace workbench {
+
+void FailWithFile(QString const& path, QString const& problem)
+{
+    throw std::runtime_error(("“" + QFileInfo(path).fileName() + "” " + problem).toStdString());
+}
+
+void SaveFile(QString const& path, QByteArray const& bytes)
+{
+    try
+    {
+        kivcore::filesupport::File(path.toStdU16String())
+            .WriteAtomically({bytes.data(), static_cast<std::size_t>(bytes.size())});
+    }
+    catch (kivcore::filesupport::file_exception const& error)
+    {
+        std::string const reason = std::generic_category().message(error.GetNumber2());
+        FailWithFile(path, "could not be saved: " + QString::fromStdString(reason) + '.');
+    }
+}
+
+} // namespace workbench
