@@ -2,6 +2,7 @@
 
 #include "Workspaces.h"
 
+#include <kivcore/config/Error.h>
 #include <kivcore/debug/Trace.h>
 #include <kivcore/filesupport/File.h>
 
@@ -17,13 +18,12 @@ File GetFile()
     return File(Dir::PrefDir(), u"Switcher.json");
 }
 
-/// The bar works without the file, so its failures are not worth a message box.
-template <typename Function>
-void CallTracingErrors(Function const& function)
+/// The bar works without the file, so a file that cannot be read is not worth a message box.
+void ReadTracingErrors(kivworkspace::sharedui::WorkspaceSwitcherManager& switcher)
 {
     try
     {
-        function();
+        switcher.SetData(GetFile().ReadAll());
     }
     catch (std::exception const& error)
     {
@@ -34,10 +34,10 @@ void CallTracingErrors(Function const& function)
 } // namespace
 
 SwitcherData::SwitcherData(Application& application)
-    : mSwitcher(*kivworkspace::sharedui::WorkspaceSwitcherManager::Get())
+    : mApplication(application), mSwitcher(*kivworkspace::sharedui::WorkspaceSwitcherManager::Get())
 {
     if (GetFile().Exists())
-        CallTracingErrors([this] { mSwitcher.SetData(GetFile().ReadAll()); });
+        ReadTracingErrors(mSwitcher);
 
     mSwitcher.AttachWorkspaceManager(&application.FindFeature<Workspaces>()->GetManager());
     mStored = mSwitcher.GetData();
@@ -49,15 +49,30 @@ SwitcherData::~SwitcherData()
     mSwitcher.RemoveListener(this);
 }
 
+void SwitcherData::Stop()
+{
+    Store();
+    mApplication.GetWorkspace().TellUnsaved();
+}
+
 void SwitcherData::Store()
 {
-    CallTracingErrors([this] {
-        if (std::string data = mSwitcher.GetData(); data != mStored)
-        {
-            GetFile().WriteAtomically(data);
-            mStored = std::move(data);
-        }
-    });
+    std::string data = mSwitcher.GetData();
+    if (data == mStored)
+        return;
+
+    try
+    {
+        GetFile().WriteAtomically(data);
+        mStored = std::move(data);
+    }
+    catch (kivcore::config::kiv_exception const& error)
+    {
+        // The order that the user gave the bar would be gone at the next start.
+        kivcore::debug::TraceLine("Workbench", kivcore::debug::kTraceErrors, error.what());
+        mApplication.GetWorkspace().TellNotSaved(u"The order and the width of the switcher bar could not be saved. " +
+                                                 error.GetText());
+    }
 }
 
 } // namespace workbench

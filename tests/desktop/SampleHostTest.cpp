@@ -9,6 +9,7 @@
 #include <workbench/panels/DocumentPanels.h>
 
 #include <kivworkspace/panelgroups/TablessWorkspaceFrame.h>
+#include <kivworkspace/switcher/WorkspaceSwitcherManager.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/WorkspaceUtils.h>
 
@@ -387,6 +388,37 @@ TEST_F(SampleHost, AFailedSaveIsToldOnceAndLeavesWhatWasSavedBefore)
         EXPECT_EQ(ReadFile(file), shown());
         said.clear();
     }
+}
+
+TEST_F(SampleHost, AnOrderOfTheSwitcherBarThatCannotBeSavedIsToldOnce)
+{
+    std::vector<std::string> said;
+    kivui::dialogs::ScopedMessageBoxResponder const answer([&](UI_MessageBox& box) {
+        said.push_back(QString::fromStdU16String(box.GetText()).toStdString());
+        return UI_MessageBox::Response::kAccepted;
+    });
+    auto& switcher = *kivworkspace::sharedui::WorkspaceSwitcherManager::Get();
+    auto const widen = [&](float width) {
+        switcher.SetWorkspaceSwitcherWidth(width);
+        switcher.NotifyListeners();
+        SettleDesktop();
+    };
+    widen(300);
+    QByteArray const saved = ReadFile("Switcher.json");
+    ASSERT_FALSE(saved.isEmpty());
+
+    {
+        ScopedFileFaults const fullDisk([](FileStep step, auto const&) { return step == FileStep::kWrite; });
+        widen(320);
+        widen(340);
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_THAT(said.front(), HasSubstr("switcher bar could not be saved"));
+    EXPECT_EQ(ReadFile("Switcher.json"), saved);
+
+    widen(360);
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_NE(ReadFile("Switcher.json"), saved);
 }
 
 TEST(SampleHostSketchFile, ShapesComeBackAsTheyWereWritten)
