@@ -324,6 +324,15 @@ TEST_F(NewWindow, OpensOverTheMainWindowsPanelsOnItsMonitor)
     }
 }
 
+TEST_F(NewWindow, GrowsWithTheScaleOfTheInterface)
+{
+    PointT<int> const unscaled = Open("B").Size();
+    CloseWindowOf("B");
+    UI_NodeManager::Get().SetScaleFactor(1.25f);
+    Settle();
+    EXPECT_EQ(Open("C").Size(), PointT<int>(unscaled.x * 5 / 4, unscaled.y * 5 / 4));
+}
+
 TEST_F(NewWindow, StepsDownFromTheLastUntilItWouldLeaveThePanelsAndFillsAGapFirst)
 {
     RectT<int> const room = RectOf("A");

@@ -64,7 +64,10 @@ RectT<int> TopLevelWindow::GetPlaceForNewWindow(Workspace const& workspace)
             taken.push_back(window->UI_GetGlobalStructureRect().Origin());
     }
     RectT<int> const panels = main->UI_LocalToGlobal(main->GetFreeArea());
-    return kivui::utility::MonitorInfo(/*workAreas=*/true).CascadeRect(panels, kDefaultWindowRect.Size(), taken);
+    // The panels inside are drawn at the interface's scale, and would not fit a window of the unscaled size.
+    float const scale = main->GetRecommendedScaleFactor();
+    PointT<int> const size(RoundToInt(kDefaultWindowRect.width * scale), RoundToInt(kDefaultWindowRect.height * scale));
+    return kivui::utility::MonitorInfo(/*workAreas=*/true).CascadeRect(panels, size, taken);
 }
 
 void TopLevelWindow::Initialize(OS_EventFunction eventFunction, bool constructNow)
