@@ -860,6 +860,15 @@ TEST_P(ThemedAtScale, AComboBoxsPopupShowsItsItemsWhole)
     ExpectWholeLabelsAndLines(opened, /*plainestLine=*/0);
 }
 
+TEST_P(ThemedAtScale, AViewsColumnsOfTheDefaultWidthShowShortTextsWhole)
+{
+    for (Opened (*const show)(Stage&) : {ShowItemView<QTreeView>, ShowItemView<QTableView>})
+    {
+        Stage stage;
+        ExpectWholeLabelsAndLines(show(stage), /*plainestLine=*/0);
+    }
+}
+
 TEST_P(ThemedAtScale, AFileDialogOpensWideEnoughToShowEveryColumnWhole)
 {
     // As for a user who has not opened one before: Qt keeps the widths of the columns of the last file dialog.

@@ -583,6 +583,9 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
         return 1;
     case PM_MenuBarItemSpacing:
         return 0;
+    case PM_HeaderDefaultSectionSizeHorizontal:
+        // The width of a column that nobody has sized, for text at the UI scale.
+        return Scaled(QProxyStyle::pixelMetric(metric, option, widget));
     case PM_SmallIconSize:
     case PM_ButtonIconSize:
     case PM_ListViewIconSize:
