@@ -11,8 +11,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSlider>
 #include <QStyleOption>
 
@@ -42,6 +44,9 @@ constexpr int kMenuTextEndMargin = 10;
 constexpr int kMenuShortcutGap = 26;
 constexpr int kMenuSeparatorHeight = 9;
 constexpr float kMenuArrowWidth = 20;
+
+// Where the columns of the detailed view have room for a file's name, size, type and date.
+constexpr QSize kFileDialogSize(720, 440);
 
 constexpr int kScrollBarWidth = 11;
 constexpr int kShortestThumb = 24;
@@ -179,15 +184,19 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
         shortcutInk = canvas.Ink(selected ? ColorRole::kText : ColorRole::kDimText);
         if (selected)
             canvas.Fill(row, ColorRole::kSelection, Canvas::Radius());
-        if (item.checked)
-            canvas.Tick({row.x, row.y, kMenuTextIndent, row.height}, GetRoleColor(ink));
+        RectT<float> const gutter(row.x, row.y, kMenuTextIndent, row.height);
+        // A checked item keeps its icon, which may be all that tells it from the others: a swatch of a colour.
+        constexpr float kIconFrame = kIconSize + kPadding;
+        if (item.checked && item.icon.isNull())
+            canvas.Tick(gutter, GetRoleColor(ink));
+        else if (item.checked)
+            canvas.Frame(utils::CenterIcon(gutter, {kIconFrame, kIconFrame}), ink, Canvas::Radius());
         if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
             canvas.Chevron({row.Right() - kMenuArrowWidth, row.y, kMenuArrowWidth, row.height}, Direction::kRight);
     }
 
     QRect const gutter(item.rect.topLeft(), QSize(Scaled(kMenuTextIndent), item.rect.height()));
-    if (!item.checked)
-        item.icon.paint(&painter, gutter.marginsRemoved(QMargins() + Scaled(kPadding)));
+    item.icon.paint(&painter, gutter.marginsRemoved(QMargins() + Scaled(kPadding)));
 
     QRect const text = item.rect.adjusted(gutter.width(), 0, -Scaled(kMenuTextEndMargin), 0);
     constexpr int kFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
@@ -200,18 +209,26 @@ void DrawMenuItem(QPainter& painter, QStyleOptionMenuItem const& item)
     painter.restore();
 }
 
+/// What a menu row or a combo box's popup row needs beside its text, as the row is drawn.
+int GetMenuTextMargins()
+{
+    return Scaled(kMenuTextIndent) + Scaled(kMenuTextEndMargin);
+}
+
 /// Qt asks this of a combo box's popup rows too, but with the whole popup as the size of the contents: a row is
 /// measured from what it shows.
 QSize GetMenuItemSize(QStyleOptionMenuItem const& item)
 {
+    // A menu leaves out a row of no width.
     if (item.menuItemType == QStyleOptionMenuItem::Separator)
-        return {0, Scaled(kMenuSeparatorHeight)};
+        return {1, Scaled(kMenuSeparatorHeight)};
 
     constexpr int kFlags = Qt::TextSingleLine | Qt::TextHideMnemonic;
     QString const label = item.text.section(u'\t', 0, 0);
+    // The menu adds the width of its widest shortcut.
+    int const shortcutGap = item.text.contains(u'\t') ? Scaled(kMenuShortcutGap) : 0;
     int const width = item.fontMetrics.boundingRect({}, kFlags, label).width();
-    return {width + Scaled(kMenuTextIndent + kMenuShortcutGap + kMenuTextEndMargin),
-            std::max(item.fontMetrics.height(), Scaled(kControlHeight))};
+    return {width + GetMenuTextMargins() + shortcutGap, std::max(item.fontMetrics.height(), Scaled(kControlHeight))};
 }
 
 void DrawMenuBarItem(QPainter& painter, QStyleOptionMenuItem const& item)
@@ -353,6 +370,42 @@ QBrush GetScrolledBackground(QWidget const* widget, QPalette const& fallback)
     return fallback.window();
 }
 
+/// Qt gives its file dialog a size for an interface at no scale, where the columns of its detailed view are wider than
+/// the dialog. It does so after the style has polished the dialog: this grows it as it first shows, before it is
+/// placed.
+class FileDialogSizer final : public QObject
+{
+public:
+    static void Install(QFileDialog& dialog)
+    {
+        if (!dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            new FileDialogSizer(dialog);
+    }
+
+private:
+    static constexpr char kName[] = "kivui::qt::FileDialogSizer";
+
+    explicit FileDialogSizer(QFileDialog& dialog) : QObject(&dialog), mDialog(dialog)
+    {
+        setObjectName(kName);
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+
+        QSize const least(Scaled(kFileDialogSize.width()), Scaled(kFileDialogSize.height()));
+        mDialog.resize(mDialog.size().expandedTo(least.boundedTo(mDialog.screen()->availableSize())));
+        mDialog.removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+    QFileDialog& mDialog;
+};
+
 } // namespace
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -367,6 +420,9 @@ void ThemeStyle::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
         view->viewport()->setAttribute(Qt::WA_Hover);
+
+    if (auto* const dialog = qobject_cast<QFileDialog*>(widget))
+        FileDialogSizer::Install(*dialog);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, QStyleOption const* option, QPainter* painter,
@@ -527,6 +583,9 @@ int ThemeStyle::pixelMetric(PixelMetric metric, QStyleOption const* option, QWid
         return 1;
     case PM_MenuBarItemSpacing:
         return 0;
+    case PM_HeaderDefaultSectionSizeHorizontal:
+        // The width of a column that nobody has sized, for text at the UI scale.
+        return Scaled(QProxyStyle::pixelMetric(metric, option, widget));
     case PM_SmallIconSize:
     case PM_ButtonIconSize:
     case PM_ListViewIconSize:
@@ -574,6 +633,16 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
     case CT_PushButton:
         return size.expandedTo({contents.width() + Scaled(2 * kButtonPadding), Scaled(kControlHeight)});
     case CT_ComboBox:
+        // Qt makes the popup as wide as the box would be for its widest item, in the frame of a panel. It rounds the
+        // width of the text to the nearest pixel, and a row up.
+        if (proxy()->styleHint(SH_ComboBox_Popup, option, widget))
+        {
+            constexpr int kRounding = 1;
+            int const popupFrame = 2 * pixelMetric(PM_DefaultFrameWidth, option, widget);
+            int const width = contents.width() + kRounding + GetMenuTextMargins() + popupFrame;
+            return size.expandedTo({width, Scaled(kControlHeight)});
+        }
+        return size.expandedTo({0, Scaled(kControlHeight)});
     case CT_LineEdit:
     case CT_SpinBox:
         return size.expandedTo({0, Scaled(kControlHeight)});
