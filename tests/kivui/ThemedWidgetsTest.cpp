@@ -435,6 +435,8 @@ Opened ShowItemView(Stage& stage)
 /// The dialog that File > Run Script opens, of Qt's own make.
 QFileDialog& ShowFileDialog(Stage& stage, QFileDialog::ViewMode mode)
 {
+    // As for a user who has not opened one before: Qt keeps the widths of the columns of the last file dialog.
+    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
     stage.Show();
     auto* const dialog = new QFileDialog(stage.host.get(), "Run Script", QString::fromStdString(stage.folder.Path()),
                                          "Scripts (*.js);;All files (*)");
@@ -871,18 +873,14 @@ TEST_P(ThemedAtScale, AViewsColumnsOfTheDefaultWidthShowShortTextsWhole)
 
 TEST_P(ThemedAtScale, AFileDialogOpensWideEnoughToShowEveryColumnWhole)
 {
-    // As for a user who has not opened one before: Qt keeps the widths of the columns of the last file dialog.
-    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
     Stage stage;
     auto const* const view = ShowFileDialog(stage, QFileDialog::Detail).findChild<QTreeView*>("treeView");
     Opened opened;
     AddSections(opened, *view->header());
-    // Qt gives a file's type and date narrow columns of their own and elides what is longer, in any style.
-    constexpr int kNameColumn = 0, kSizeColumn = 1;
     QAbstractItemModel const& model = *view->model();
     for (int row = 0; row < model.rowCount(view->rootIndex()); ++row)
     {
-        for (int const column : {kNameColumn, kSizeColumn})
+        for (int column = 0; column < model.columnCount(view->rootIndex()); ++column)
         {
             QModelIndex const index = model.index(row, column, view->rootIndex());
             opened.rows.push_back({view->viewport(), view->visualRect(index), {}, index.data().toString()});

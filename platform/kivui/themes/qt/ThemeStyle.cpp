@@ -12,11 +12,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
 #include <QStyleOption>
+#include <QTimer>
+#include <QTreeView>
 
 namespace kivui::qt {
 
@@ -372,7 +376,8 @@ QBrush GetScrolledBackground(QWidget const* widget, QPalette const& fallback)
 
 /// Qt gives its file dialog a size for an interface at no scale, where the columns of its detailed view are wider than
 /// the dialog. It does so after the style has polished the dialog: this grows it as it first shows, before it is
-/// placed.
+/// placed. Qt also gives the columns of a file's size, type and date widths of its own, measured on texts shorter than
+/// those that it shows, so this widens each of them to what it shows whenever a folder has been read.
 class FileDialogSizer final : public QObject
 {
 public:
@@ -399,8 +404,28 @@ private:
         QSize const least(Scaled(kFileDialogSize.width()), Scaled(kFileDialogSize.height()));
         mDialog.resize(mDialog.size().expandedTo(least.boundedTo(mDialog.screen()->availableSize())));
         mDialog.removeEventFilter(this);
+        if (auto* const details = mDialog.findChild<QTreeView*>("treeView"))
+            WidenColumnsToWhatTheyShow(*details);
         deleteLater();
         return false;
+    }
+
+    /// Only ever wider, so that a column that the user widened stays so.
+    static void WidenColumnsToWhatTheyShow(QTreeView& details)
+    {
+        auto const widen = [&details] {
+            QHeaderView& header = *details.header();
+            for (int column = 1; column < header.count(); ++column)
+            {
+                QAbstractItemView const& view = details; // where the measure is public
+                int const shown = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+                if (!header.isSectionHidden(column) && shown > header.sectionSize(column))
+                    header.resizeSection(column, shown);
+            }
+        };
+        if (auto const* const files = qobject_cast<QFileSystemModel const*>(details.model()))
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, &details, widen, Qt::QueuedConnection);
+        QTimer::singleShot(0, &details, widen);
     }
 
     QFileDialog& mDialog;
