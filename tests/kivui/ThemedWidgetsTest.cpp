@@ -691,7 +691,9 @@ void ExpectWholeLabelsAndLines(Opened const& opened, int plainestLine)
         EXPECT_LE(CountMissingStrokes(picture, area, row.label, row.surface->font()), kEdgeJitter)
             << '"' << row.label.toStdString() << "\" is cut short";
         if (row.icon.isValid())
+        {
             EXPECT_GE(CountColor(picture, row.bounds, row.icon), kMostOfAnIcon) << "Its icon is missing";
+        }
     }
     if (opened.separators.empty())
         return;

@@ -215,8 +215,6 @@ TEST(Hover, EveryLightControlStandsOutUnderThePointerInBothSetsAndBrightnesses)
 {
     using kivui::controls::UI_Button;
     using kivui::controls::UI_PicturePopup;
-    using kivworkspace::skins::kV4SwitcherSetName;
-    using kivworkspace::skins::kV5SwitcherSetName;
 
     kivworkspace::ModuleInfo::Get()->Initialize();
     // A minimized border bar and a switcher tab are left out: their skins give them colours of their own, checked by
