@@ -24,11 +24,6 @@ using kivcore::filesupport::File;
 constexpr qint64 kMaxSketchSize = 64 << 20;
 constexpr char kStillTrying[] = "Workbench tries again at the next change and at the quit.";
 
-QString Reason(kivcore::config::kiv_exception const& error)
-{
-    return QString::fromStdString(std::generic_category().message(error.GetNumber2()));
-}
-
 std::vector<Shape> ReadSketch(QString const& path)
 {
     QFile file(path);
@@ -145,7 +140,7 @@ void KeptDocuments::SetAside(Kept& kept, QString const& problem)
     catch (kivcore::filesupport::file_exception const& error)
     {
         kept.mustNotWrite = true;
-        mStartProblems.append(problem + "\n\nIt could not be set aside (" + Reason(error) +
+        mStartProblems.append(problem + "\n\nIt could not be set aside (" + DescribeFileError(error) +
                               "), so it stays as it is, and changes to the " + kept.name.toLower() +
                               " are not saved this time.");
     }

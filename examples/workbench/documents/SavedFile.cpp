@@ -9,6 +9,11 @@
 
 namespace workbench {
 
+QString DescribeFileError(kivcore::filesupport::file_exception const& error)
+{
+    return QString::fromStdString(std::generic_category().message(error.GetNumber2()));
+}
+
 void FailWithFile(QString const& path, QString const& problem)
 {
     throw std::runtime_error(("“" + QFileInfo(path).fileName() + "” " + problem).toStdString());
@@ -23,8 +28,7 @@ void SaveFile(QString const& path, QByteArray const& bytes)
     }
     catch (kivcore::filesupport::file_exception const& error)
     {
-        std::string const reason = std::generic_category().message(error.GetNumber2());
-        FailWithFile(path, "could not be saved: " + QString::fromStdString(reason) + '.');
+        FailWithFile(path, "could not be saved: " + DescribeFileError(error) + '.');
     }
 }
 

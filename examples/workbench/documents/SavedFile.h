@@ -3,7 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kivcore::filesupport {
+class file_exception;
+} // namespace kivcore::filesupport
+
 namespace workbench {
+
+/// Why a file step failed, in words: "No space left on device".
+QString DescribeFileError(kivcore::filesupport::file_exception const& error);
 
 /// Raises `std::runtime_error` with a text for the user: the file's name, and then the problem.
 [[noreturn]] void FailWithFile(QString const& path, QString const& problem);

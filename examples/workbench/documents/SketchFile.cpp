@@ -37,6 +37,9 @@ struct Step
 constexpr Step kMove{'M', 2};
 constexpr Step kLine{'L', 2};
 constexpr Step kCurve{'C', 6};
+/// A curve's end point comes first, in the element that says it is a curve; its two control points follow in elements
+/// of their own.
+constexpr int kCurveControlPoints = 2;
 constexpr std::array kSteps{kMove, kLine, kCurve};
 
 [[noreturn]] void Refuse(QString const& problem)
@@ -54,9 +57,9 @@ QJsonArray WriteOutline(QPainterPath const& outline)
         if (element.isCurveTo())
         {
             step = {QString(kCurve.letter), element.x, element.y};
-            for (int data = 1; data <= 2; ++data)
+            for (int data = 1; data <= kCurveControlPoints; ++data)
                 step << outline.elementAt(i + data).x << outline.elementAt(i + data).y;
-            i += 2;
+            i += kCurveControlPoints;
         }
         else
             step = {QString((element.isMoveTo() ? kMove : kLine).letter), element.x, element.y};

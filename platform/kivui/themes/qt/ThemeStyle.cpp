@@ -413,11 +413,13 @@ private:
     /// Only ever wider, so that a column that the user widened stays so.
     static void WidenColumnsToWhatTheyShow(QTreeView& details)
     {
+        // Qt gives the name's column room enough of its own; the others it measures on short texts.
+        constexpr int kNameColumn = 0;
         auto const widen = [&details] {
             QHeaderView& header = *details.header();
-            for (int column = 1; column < header.count(); ++column)
+            QAbstractItemView const& view = details; // where the measure is public
+            for (int column = kNameColumn + 1; column < header.count(); ++column)
             {
-                QAbstractItemView const& view = details; // where the measure is public
                 int const shown = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
                 if (!header.isSectionHidden(column) && shown > header.sectionSize(column))
                     header.resizeSection(column, shown);
@@ -667,7 +669,7 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, QStyleOption const* option
             int const width = contents.width() + kRounding + GetMenuTextMargins() + popupFrame;
             return size.expandedTo({width, Scaled(kControlHeight)});
         }
-        return size.expandedTo({0, Scaled(kControlHeight)});
+        [[fallthrough]];
     case CT_LineEdit:
     case CT_SpinBox:
         return size.expandedTo({0, Scaled(kControlHeight)});
