@@ -11,8 +11,6 @@
 
 namespace workbench {
 
-namespace commands = kivworkspace::workspaceutils;
-
 template <typename Command>
 void HostWorkspace::Run(Command command)
 {
@@ -22,27 +20,27 @@ void HostWorkspace::Run(Command command)
 
 void HostWorkspace::DoWorkspaceCmdNew()
 {
-    Run(commands::RequestCreateNewWorkspace);
+    Run(kivworkspace::workspaceutils::RequestCreateNewWorkspace);
 }
 
 void HostWorkspace::DoWorkspaceCmdSave()
 {
-    Run(commands::SaveCurrentWorkspace);
+    Run(kivworkspace::workspaceutils::SaveCurrentWorkspace);
 }
 
 void HostWorkspace::DoWorkspaceCmdDelete()
 {
-    Run(commands::ChooseDeleteWorkspace);
+    Run(kivworkspace::workspaceutils::ChooseDeleteWorkspace);
 }
 
 void HostWorkspace::DoWorkspaceCmdReset()
 {
-    Run(commands::ConfirmRevertCurrWorkspace);
+    Run(kivworkspace::workspaceutils::ConfirmRevertCurrWorkspace);
 }
 
 void HostWorkspace::DoWorkspaceCmdEdit()
 {
-    Run(commands::ShowEditWorkspacesDialog);
+    Run(kivworkspace::workspaceutils::ShowEditWorkspacesDialog);
 }
 
 void HostWorkspace::NotifyWorkspaceNotSaved(std::u16string const& name, kivcore::config::kiv_exception const& error)
