@@ -58,7 +58,7 @@ protected:
     bool CanRename(TreeRowPtr const& row) const;
 
     std::u16string const& GetWorkspaceNameFromRow(TreeRowPtr const& row) const { return mRows.at(row).name; }
-    /// Whether a row has the name: as the workspace's own, or as the one that it will have after OK.
+    /// Whether a row shows the name, which its workspace will have after OK; one that is to be renamed frees its own.
     bool HasWorkspace(std::u16string const& name) const;
 
     void UpdateWorkspaceData();
