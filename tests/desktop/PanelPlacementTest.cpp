@@ -41,18 +41,6 @@ protected:
         SettleDesktop();
         return kivui::qt::FromQRect(kivui::qt::GetWidget(window)->window()->windowHandle()->frameGeometry());
     }
-
-    /// What the main window's menu bar, tool bar and status bar leave of it.
-    RectT<int> PanelArea() const
-    {
-        auto const bar = [this](InsertionType side) {
-            return MainWindow().GetStaticElement(side)->GetFrame()->UI_GetGlobalRect();
-        };
-        RectT<int> area = MainWindow().UI_GetGlobalRect();
-        area.SetTop(bar(InsertionType::kTop).Bottom());
-        area.SetBottom(bar(InsertionType::kBottom).y);
-        return area;
-    }
 };
 
 TEST_F(PanelPlacement, AClosedHistoryComesBackInItsPlaceThroughTheWindowMenu)
@@ -69,28 +57,19 @@ TEST_F(PanelPlacement, AClosedHistoryComesBackInItsPlaceThroughTheWindowMenu)
     EXPECT_EQ(Find("History")->UI_GetGlobalRect(), place);
 }
 
-TEST_F(PanelPlacement, PanelsThatOpenInWindowsOfTheirOwnCascadeOverTheMainWindowsPanels)
+TEST_F(PanelPlacement, PanelsThatOpenInWindowsOfTheirOwnOpenAtOnePlaceOfTheMainWindowsMonitor)
 {
+    // On the desktop's one monitor; each panel then gives its window the size that it prefers.
+    constexpr PointT<int> kUnplaced(100, 100);
     Build("V([Files] [Sketch])");
-    ChooseFromWindowMenu("Tool Bar");
-    ChooseFromWindowMenu("Status Bar");
-    RectT<int> const panels = PanelArea();
-    std::vector<RectT<int>> frames;
     std::pair<QString, std::string> const opened[] = {
         {"Console", "ConsolePanel"}, {"Threads", "ThreadPanel"}, {"Debug Monitor", "DebugMonitor"}};
     for (auto const& [item, tabType] : opened)
     {
         ChooseFromWindowMenu(item);
-        RectT<int> const frame = FrameOnScreen(WindowOf(tabType));
-        EXPECT_EQ(frame & panels, frame) << qPrintable(item) << " at " << frame << " over " << panels;
-        if (!frames.empty())
-        {
-            EXPECT_GT(frame.x, frames.back().x) << qPrintable(item);
-            EXPECT_GT(frame.y, frames.back().y) << qPrintable(item);
-        }
-        frames.push_back(frame);
+        EXPECT_EQ(FrameOnScreen(WindowOf(tabType)).Origin(), kUnplaced) << qPrintable(item);
     }
-    Screenshot("cascade");
+    Screenshot("unplaced windows");
 }
 
 } // namespace

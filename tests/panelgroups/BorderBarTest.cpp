@@ -94,6 +94,21 @@ TEST_F(BorderBar, TheHandleMinimizesAndExpands)
     EXPECT_TRUE(Bar().GetTab()->UI_IsVisible());
 }
 
+TEST_F(BorderBar, MinimizedItKeepsItsGripperAsTallAsTheBarUnderTheHandle)
+{
+    auto const inBar = [](kivui::ui::UI_Node const& child) { return child.UI_GetLocalRect(/*inParent=*/true); };
+    Bar().SetIsMinimized(true);
+    int const width = Bar().UI_GetLocalRect().width;
+    EXPECT_EQ(inBar(*Bar().GetGripper()), RectT(0, 0, 8, kMinimizedHeight));
+    EXPECT_EQ(inBar(*Bar().GetResizeHandle()), RectT(0, 0, width, kMinimizedHeight));
+    EXPECT_FALSE(Bar().GetTab()->UI_IsVisible());
+
+    Bar().SetIsMinimized(false);
+    EXPECT_EQ(inBar(*Bar().GetGripper()), RectT(0, 0, 8, kPanelHeight));
+    EXPECT_EQ(inBar(*Bar().GetResizeHandle()), RectT(0, kPanelHeight, width, kExpandedHeight - kPanelHeight));
+    EXPECT_EQ(inBar(*Bar().GetTab()), RectT(8, 0, width - 8, kPanelHeight));
+}
+
 TEST_F(BorderBar, AMinimizedBarsHandleLightsUpInTheColourOfItsSkinSet)
 {
     using kivui::ui::ThemeColor;

@@ -16,6 +16,7 @@ using switcher::ButtonOf;
 using switcher::FindDialog;
 using switcher::RowOf;
 using switcher::Rows;
+using testing::IsEmpty;
 
 class EditDialog : public SwitcherTest
 {
@@ -57,6 +58,13 @@ protected:
     }
 
     void Press(std::string const& button) { mouse.Click(CenterOf(ButtonOf(button))); }
+
+    /// What message boxes said: they answer at once, so that one cannot hold a test up.
+    std::vector<std::u16string> told;
+    kivui::dialogs::ScopedMessageBoxResponder const user{[this](UI_MessageBox& box) {
+        told.push_back(box.GetText());
+        return UI_MessageBox::Response::kAccepted;
+    }};
 
     /// What the open rename field holds; empty when none is open.
     static std::string Field()
@@ -119,38 +127,35 @@ TEST_F(EditDialog, EmptyAndCancelledNamesAreDropped)
     EXPECT_EQ(Lists(), "A B C D | |");
 }
 
-TEST_F(EditDialog, ATakenNameIsToldAndWaitsInItsFieldToBeChangedOrGivenUp)
+TEST_F(EditDialog, ANameThatAnotherIsToHaveChangesNothingAndOpensNoWindow)
 {
-    std::vector<std::u16string> told;
-    kivui::dialogs::ScopedMessageBoxResponder const user([&](UI_MessageBox& box) {
-        told.push_back(box.GetText());
-        return UI_MessageBox::Response::kAccepted;
+    Edit([&] {
+        Rename("A", "X");
+        Rename("B", "X");
+        EXPECT_EQ(Field(), "");
+        EXPECT_EQ(Rows(), "X B C D | |");
+        Press("OK");
     });
+    EXPECT_THAT(told, IsEmpty());
+    EXPECT_EQ(Lists(), "X B C D | |");
+    EXPECT_EQ(VisitAll(), "B=[B] C=[C] D=[D] X=[A]");
+}
+
+TEST_F(EditDialog, ATakenNameChangesNothingWhicheverWayItsFieldCloses)
+{
     Edit([&] {
         Rename("B", "C");
-        EXPECT_EQ(told.size(), 1u);
-        EXPECT_EQ(Field(), "C");
-
-        // Clicked away from, the field keeps the name untold, and OK tells it again instead of closing.
-        mouse.Click(RowOf("D"));
-        Press("OK");
-        ASSERT_TRUE(FindDialog());
-        EXPECT_EQ(told.size(), 2u);
-        keyboard.Type("X");
-        keyboard.Hit(Qt::Key_Return);
         EXPECT_EQ(Field(), "");
-
         BeginRename("D", "A");
-        keyboard.Hit(Qt::Key_Return);
-        keyboard.Hit(Qt::Key_Escape);
-        EXPECT_EQ(Rows(), "A X C D | |");
+        mouse.Click(RowOf("C"));
+        EXPECT_EQ(Field(), "");
+        EXPECT_EQ(Rows(), "A B C D | |");
+        BeginRename("C", "B");
         Press("OK");
     });
-    EXPECT_THAT(told, ElementsAre(u"A workspace with this name already exists.",
-                                  u"A workspace with this name already exists.",
-                                  u"A workspace with this name already exists."));
-    EXPECT_EQ(Lists(), "A X C D | |");
-    EXPECT_EQ(VisitAll(), "A=[A] C=[C] D=[D] X=[B]");
+    EXPECT_THAT(told, IsEmpty());
+    EXPECT_EQ(Lists(), "A B C D | |");
+    EXPECT_EQ(VisitAll(), "A=[A] B=[B] C=[C] D=[D]");
 }
 
 TEST_F(EditDialog, AnOpenRenameIsFinishedByWhateverComesNext)

@@ -7,11 +7,6 @@
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 
-#include <QMenuBar>
-#include <QToolBar>
-
-#include <optional>
-
 namespace test {
 namespace {
 
@@ -256,24 +251,17 @@ TEST_F(Window, FloatingOnesFollowTheMainWindowsEnablementOnRequest)
     database.RemoveEntry("KIV_syncWindowEnablement");
 }
 
-/// A main window with a host's menu bar and tool bar, and a bar of the workspace's own along the top of its panels.
+/// Panels opened as a Window menu opens them where there is nothing of their type to bring back.
 class NewWindow : public DockingTest
 {
 protected:
     static constexpr RectT<int> kSecondMonitor{2560, 0, 1280, 1024};
+    /// Where a window that is given no place opens on the first monitor.
+    static constexpr RectT<int> kUnplaced{100, 100, 640, 480};
 
-    NewWindow()
-    {
-        appWindow->menuBar()->addMenu("File");
-        appWindow->addToolBar("Tools")->addAction("Pen");
-        Register("Bar", {.snapSizes = {{0, 30}}, .borderElement = true});
-        Build("[A]");
-        MainWindow().SetStaticElement("Bar", InsertionType::kTop, /*relayout=*/true);
-        Settle();
-    }
+    NewWindow() { Build("[A]"); }
 
-    /// Opens the panel as a Window menu does where there is nothing of its type to bring back, and answers where its
-    /// window is.
+    /// Answers where the panel's window is.
     RectT<int> Open(std::string const& tabType)
     {
         WorkspaceUtils::ToggleTabState(*workspace, tabType, /*focusFirst=*/false);
@@ -281,84 +269,47 @@ protected:
         return WindowOf(tabType).UI_GetGlobalStructureRect();
     }
 
-    void CloseWindowOf(std::string const& tabType)
+    void MoveMainWindow(RectT<int> const& rect)
     {
-        workspace->RemoveWindow(&WindowOf(tabType), /*keepData=*/false);
+        appWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
         Settle();
     }
 };
 
-TEST_F(NewWindow, OpensOverTheMainWindowsPanelsOnItsMonitor)
+TEST_F(NewWindow, OpensAtOnePlaceOfTheMonitorThatHoldsMostOfTheMainWindow)
 {
     struct
     {
         char const* where;
         RectT<int> mainWindow;
-        RectT<int> monitor;
-        /// Where too little of them is on the monitor, a window opens on it as large as where there is room.
-        bool overPanels;
-    } const cases[] = {{"on the first monitor", kMainRect, kMonitor, true},
-                       {"on the second monitor", {2700, 80, 1000, 800}, kSecondMonitor, true},
-                       {"mostly on the second monitor", {2300, 80, 1200, 800}, kSecondMonitor, true},
-                       {"reaching below the second monitor", {2700, 500, 1000, 800}, kSecondMonitor, true},
-                       {"mostly off the second monitor", {3700, 900, 1000, 800}, kSecondMonitor, false}};
-    std::optional<PointT<int>> roomySize;
-    for (auto const& [where, mainWindow, monitor, overPanels] : cases)
+        PointT<int> monitorOrigin;
+    } const cases[] = {{"on the first monitor", kMainRect, {}},
+                       {"reaching onto the second monitor", {1800, 80, 1200, 800}, {}},
+                       {"mostly on the second monitor", {2300, 80, 1200, 800}, kSecondMonitor.Origin()},
+                       {"on the second monitor", {2700, 80, 1000, 800}, kSecondMonitor.Origin()}};
+    for (auto const& [where, mainWindow, monitorOrigin] : cases)
     {
-        appWindow->setGeometry(mainWindow.x, mainWindow.y, mainWindow.width, mainWindow.height);
-        Settle();
-        RectT<int> const room = overPanels ? RectOf("A") & monitor : monitor;
-        for (char const* tabType : {"B", "C", "D"})
-        {
-            RectT<int> const window = Open(tabType);
-            EXPECT_EQ(window & room, window) << where << ", " << tabType << " at " << window;
-            if (!roomySize)
-                roomySize = window.Size();
-            if (!overPanels)
-            {
-                EXPECT_EQ(window.Size(), roomySize) << where;
-            }
-        }
-        for (char const* tabType : {"B", "C", "D"})
-            CloseWindowOf(tabType);
+        MoveMainWindow(mainWindow);
+        // The second is not moved on from the first.
+        EXPECT_EQ(Open("B"), kUnplaced + monitorOrigin) << where;
+        EXPECT_EQ(Open("C"), kUnplaced + monitorOrigin) << where;
+        for (char const* tabType : {"B", "C"})
+            workspace->RemoveWindow(&WindowOf(tabType), /*keepData=*/false);
     }
 }
 
-TEST_F(NewWindow, GrowsWithTheScaleOfTheInterface)
+TEST_F(NewWindow, IsAsLargeAtEveryScaleOfTheInterface)
 {
-    PointT<int> const unscaled = Open("B").Size();
-    CloseWindowOf("B");
     UI_NodeManager::Get().SetScaleFactor(1.25f);
     Settle();
-    EXPECT_EQ(Open("C").Size(), PointT<int>(unscaled.x * 5 / 4, unscaled.y * 5 / 4));
+    EXPECT_EQ(Open("B"), kUnplaced);
 }
 
-TEST_F(NewWindow, StepsDownFromTheLastUntilItWouldLeaveThePanelsAndFillsAGapFirst)
+TEST_F(NewWindow, WithoutAMainWindowOpensAtThePlaceOfTheFirstMonitor)
 {
-    RectT<int> const room = RectOf("A");
-    RectT<int> const first = Open("B");
-    RectT<int> const second = Open("C");
-    PointT<int> const step = second.Origin() - first.Origin();
-    EXPECT_GT(step.x, 0);
-    EXPECT_GT(step.y, 0);
-    Open("D");
-    CloseWindowOf("C");
-    EXPECT_EQ(Open("E"), second);
-
-    RectT<int> last = Open("F");
-    bool startedAgain = false;
-    for (char letter = 'G'; letter <= 'Z' && !startedAgain; ++letter)
-    {
-        RectT<int> const window = Open(std::string(1, letter));
-        EXPECT_EQ(window & room, window) << letter << " at " << window;
-        startedAgain = window.Origin() == first.Origin();
-        if (!startedAgain)
-        {
-            EXPECT_EQ(window.Origin(), last.Origin() + step) << letter;
-        }
-        last = window;
-    }
-    EXPECT_TRUE(startedAgain);
+    MoveMainWindow({2700, 80, 1000, 800});
+    TestWorkspace unattached;
+    EXPECT_EQ(unattached.AddTopLevelWindow(/*interim=*/false, nullptr)->UI_GetGlobalStructureRect(), kUnplaced);
 }
 
 class Placement : public DockingTest

@@ -28,14 +28,6 @@ public:
     /// Shrinks and moves a window's rectangle that was saved on other monitors, so that the window is no larger than
     /// the desktop and its caption is within reach. With `mayOverhang`, one that covers a whole monitor stays as it is.
     void FitRectToMonitors(RectT<int>& rect, bool mayOverhang) const;
-
-    /// A place for a new window of `size` that belongs over `area`: inside the part of the area that the monitor
-    /// holding most of it shows, or inside that whole monitor where it shows too little of the area. Such windows
-    /// cascade from the area's top-left corner, each a step down and to the right of the one before, and start again at
-    /// the top where the next would leave the room. A window goes to the first step where none of the `taken` windows
-    /// has its top-left corner, and one that is larger than the room is made smaller.
-    RectT<int> CascadeRect(RectT<int> const& area, PointT<int> size, std::vector<PointT<int>> const& taken) const;
-
     void SaveToPropList(kivcore::proplist::PropList& list) const;
 
 private:

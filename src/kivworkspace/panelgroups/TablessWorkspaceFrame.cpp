@@ -158,12 +158,18 @@ void TablessWorkspaceFrame::PlaceChildren()
     RectT<int> const whole = UI_GetLocalRect();
     bool const minimized = GetIsMinimized();
 
+    // Minimized, the handle covers the whole bar and the gripper keeps its height; only the panel goes.
     RectT<int> content = whole;
     if (IsResizeable())
     {
-        content.height = minimized ? 0 : whole.height - GetSplitterSize();
+        RectT<int> handle = whole;
+        if (!minimized)
+        {
+            content.height -= GetSplitterSize();
+            handle = kAxisY.Slice(whole, content.Bottom(), whole.Bottom());
+        }
         ShowSplitter();
-        mResizeHandle->UI_SetLocalRect(kAxisY.Slice(whole, content.Bottom(), whole.Bottom()));
+        mResizeHandle->UI_SetLocalRect(handle);
         mResizeHandle->SetIsMinimized(minimized);
     }
     else

@@ -1,7 +1,6 @@
 #include <kivworkspace/savedworkspaces/WorkspaceError.h>
 
 #include <kivcore/config/Error.h>
-#include <kivcore/config/Localizer.h>
 
 namespace kivworkspace::workspace {
 namespace {
@@ -39,11 +38,6 @@ void ThrowWorkspaceError(WorkspaceError error)
 {
     kivcore::config::ThrowError(kivcore::config::ErrorLevel::kError, GetMessageKey(error), kWorkspaceErrorDomain,
                                 static_cast<int>(error));
-}
-
-std::u16string GetWorkspaceErrorText(WorkspaceError error)
-{
-    return kivcore::config::WideLocalizedString(GetMessageKey(error));
 }
 
 } // namespace kivworkspace::workspace

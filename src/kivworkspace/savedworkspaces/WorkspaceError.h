@@ -21,7 +21,5 @@ enum class WorkspaceError
 };
 
 [[noreturn]] void ThrowWorkspaceError(WorkspaceError error);
-/// The text of the error, in the user's language: what a dialog shows when it refuses the same thing itself.
-std::u16string GetWorkspaceErrorText(WorkspaceError error);
 
 } // namespace kivworkspace::workspace

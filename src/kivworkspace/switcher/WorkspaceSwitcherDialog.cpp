@@ -1,12 +1,10 @@
 #include <kivworkspace/switcher/WorkspaceSwitcherDialog.h>
 
 #include <kivworkspace/savedworkspaces/ManagerBase.h>
-#include <kivworkspace/savedworkspaces/WorkspaceError.h>
 #include <kivworkspace/switcher/WorkspaceSwitcherBar.h>
 
 #include <kivcore/config/Localizer.h>
 #include <kivcore/utility/ScopeExit.h>
-#include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/skins/core/Utilities.h>
 #include <kivui/ui/UI_NodeManager.h>
 
@@ -157,9 +155,9 @@ std::u16string WorkspaceSwitcherDialog::GetRowText(TreeRowPtr const& row) const
     return group == mGroups.end() ? std::u16string() : WideLocalizedString(group->labelKey);
 }
 
-bool WorkspaceSwitcherDialog::HasWorkspace(std::u16string const& name, TreeRowPtr const& except) const
+bool WorkspaceSwitcherDialog::HasWorkspace(std::u16string const& name) const
 {
-    return std::ranges::any_of(mRows, [&](auto const& row) { return row.first != except && row.second.name == name; });
+    return std::ranges::any_of(mRows, [&](auto const& row) { return row.second.name == name; });
 }
 
 void WorkspaceSwitcherDialog::OnDrawCellOfRow(quelm::Quelm* drawing, TreeRowPtr const& row,
@@ -199,8 +197,9 @@ bool WorkspaceSwitcherDialog::OnDropSupport(UI_MultiColumnTree::RowDrop const& d
 
 void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
 {
+    FinishRenaming(ChangeMessage::kFinish);
     mRenameOnRelease = false;
-    if (!FinishRenaming(Finish::kCommit) || !OnDropSupport(drop))
+    if (!OnDropSupport(drop))
         return;
 
     TreeRowPtr const moved = mTree->CreateAndInsertRow(drop.parent, drop.sibling);
@@ -212,8 +211,9 @@ void WorkspaceSwitcherDialog::OnDrop(UI_MultiColumnTree::RowDrop const& drop)
 
 void WorkspaceSwitcherDialog::DoDelete()
 {
+    FinishRenaming(ChangeMessage::kFinish);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!FinishRenaming(Finish::kCommit) || !CanDelete(row))
+    if (!CanDelete(row))
         return;
 
     mDeleted.push_back(mRows.extract(row).mapped().openingName);
@@ -254,8 +254,9 @@ void WorkspaceSwitcherDialog::OnTriggerRename(TreeRowPtr const& row)
 
 void WorkspaceSwitcherDialog::DoRename()
 {
+    FinishRenaming(ChangeMessage::kFinish);
     TreeRowPtr const row = mTree->GetSelectedRow();
-    if (!FinishRenaming(Finish::kCommit) || !CanRename(row))
+    if (!CanRename(row))
         return;
 
     UI_Node& cell = *mTree->GetCellView(row, /*column=*/0);
@@ -269,56 +270,30 @@ void WorkspaceSwitcherDialog::DoRename()
     mRenameEdit->UI_GainKeyboardFocus();
     mRenameEdit->NotifyWhenChangedInteractively(
         ConnectSlot(mRenameSlot, [this](UI_InteractiveControlChangedMessage* message) {
-            // The field finishes on Return, and when the focus leaves it: for a button, say, which takes the next step.
-            if (message->GetChangeMessage() == ChangeMessage::kFinish)
-                FinishRenaming(mRenameEdit->UI_HasKeyboardFocus() ? Finish::kCommit : Finish::kCommitIfFree);
-            else if (message->GetChangeMessage() == ChangeMessage::kCancel)
-                FinishRenaming(Finish::kCancel);
+            FinishRenaming(message->GetChangeMessage());
         }));
     mTree->UI_Invalidate();
 }
 
-bool WorkspaceSwitcherDialog::FinishRenaming(Finish finish)
+void WorkspaceSwitcherDialog::FinishRenaming(ChangeMessage change)
 {
     if (!mRenameEdit)
-        return true;
-
-    std::u16string text = mRenameEdit->GetValue();
-    if (finish != Finish::kCancel && HasWorkspace(text, mRenamingRow))
-    {
-        if (finish == Finish::kCommit)
-            TellNameTaken();
-        return false;
-    }
+        return;
+    if (change != ChangeMessage::kFinish && change != ChangeMessage::kCancel)
+        return;
 
     mRenameSlot.Clear();
     intrusive_ptr<UI_TextEdit> const edit = std::exchange(mRenameEdit, nullptr);
     TreeRowPtr const row = std::exchange(mRenamingRow, nullptr);
-    if (finish != Finish::kCancel && !text.empty())
+    // An empty name, or one that another workspace has or is to have, is given up: the row shows its name again.
+    if (std::u16string text = edit->GetValue();
+        change == ChangeMessage::kFinish && !text.empty() && !HasWorkspace(text))
         mRows.at(row).name = std::move(text);
 
     if (edit->UI_HasKeyboardFocus())
         mTree->UI_GainKeyboardFocus();
     edit->UI_SetParent(nullptr);
     mTree->UI_Invalidate();
-    return true;
-}
-
-void WorkspaceSwitcherDialog::TellNameTaken()
-{
-    auto const held = kivui::ui::HoldNode(this);
-    intrusive_ptr<UI_TextEdit> const edit = mRenameEdit;
-    kivui::dialogs::messagebox::ShowCaution(WideLocalizedString(kTitleKey),
-                                            workspace::GetWorkspaceErrorText(workspace::WorkspaceError::kAlreadyExists),
-                                            this);
-    // Ready to be typed over, or given up with Escape.
-    if (edit == mRenameEdit)
-    {
-        edit->UI_GainKeyboardFocus();
-        edit->SelectAll();
-        if (!edit->IsChangingInteractively())
-            edit->BeginInteractiveChange();
-    }
 }
 
 // Closing
@@ -326,8 +301,7 @@ void WorkspaceSwitcherDialog::TellNameTaken()
 void WorkspaceSwitcherDialog::DefaultCloseOk()
 {
     auto const held = kivui::ui::HoldNode(this);
-    if (!FinishRenaming(Finish::kCommit))
-        return;
+    FinishRenaming(ChangeMessage::kFinish);
     // First, because a deletion may switch workspaces, which activates the main window.
     UI_Dialog::DefaultCloseOk();
 
@@ -379,7 +353,7 @@ void WorkspaceSwitcherDialog::SyncData(std::u16string Entry::*name)
 
 void WorkspaceSwitcherDialog::DefaultCloseCancel()
 {
-    FinishRenaming(Finish::kCancel);
+    FinishRenaming(ChangeMessage::kCancel);
     WorkspaceSwitcherManager::Get()->SetShownWorkspaceListReset(false);
     WorkspaceSwitcherManager::Get()->SetData(mSnapshot);
     UI_Dialog::DefaultCloseCancel();

@@ -16,8 +16,8 @@ namespace kivworkspace::sharedui {
 /// "Edit Workspaces": the three lists of the `WorkspaceSwitcherManager` as groups of a tree, whose rows the user drags,
 /// renames and deletes. Nothing happens to a workspace before OK. When the workspace manager then raises an error, the
 /// dialog is closed all the same and the lists show how far it got. A workspace that the manager cannot delete or
-/// rename yet is not offered for it (`ManagerBase::CanDeleteWorkspace`, `CanRenameWorkspace`). A new name that another
-/// workspace has is refused with a message, and stays in its field to be changed; until it is, OK does not close.
+/// rename yet is not offered for it (`ManagerBase::CanDeleteWorkspace`, `CanRenameWorkspace`). An empty new name, or
+/// one that another row shows, changes nothing.
 class KIVWORKSPACE_API WorkspaceSwitcherDialog : public kivui::ui::UI_Dialog
 {
 public:
@@ -58,8 +58,8 @@ protected:
     bool CanRename(TreeRowPtr const& row) const;
 
     std::u16string const& GetWorkspaceNameFromRow(TreeRowPtr const& row) const { return mRows.at(row).name; }
-    /// Whether a row other than `except` has the name.
-    bool HasWorkspace(std::u16string const& name, TreeRowPtr const& except = nullptr) const;
+    /// Whether a row shows the name, which its workspace will have after OK; one that is to be renamed frees its own.
+    bool HasWorkspace(std::u16string const& name) const;
 
     void UpdateWorkspaceData();
     /// Gives the group one row for each name.
@@ -92,17 +92,9 @@ private:
     /// Whether the row may be dropped there.
     bool OnDropSupport(kivui::controls::UI_MultiColumnTree::RowDrop const& drop) const;
     void OnDrop(kivui::controls::UI_MultiColumnTree::RowDrop const& drop);
-    enum class Finish
-    {
-        kCommit,
-        /// Leaves a name that is taken in the field, untold: the focus has merely left it.
-        kCommitIfFree,
-        kCancel
-    };
-
-    /// Closes the edit field, if one is open, and answers whether none is. A taken name keeps it open.
-    bool FinishRenaming(Finish finish);
-    void TellNameTaken();
+    /// Closes the edit field, if one is open, on a change that finishes or cancels the edit; any other change leaves
+    /// it open.
+    void FinishRenaming(kivui::controls::ChangeMessage change);
 
     std::array<Group, 3> mGroups;
     std::map<TreeRowPtr, Entry> mRows;

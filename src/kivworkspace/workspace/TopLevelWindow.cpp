@@ -19,7 +19,7 @@ using namespace kivui::ui;
 
 namespace {
 
-/// Where a floating window goes that is given no place, when there is no main window to place it by.
+/// Where a floating window goes that is given no place, from the top left corner of its monitor.
 constexpr RectT<int> kDefaultWindowRect(100, 100, 640, 480);
 
 /// Focusing a panel may activate a window, which would focus a panel.
@@ -53,21 +53,13 @@ TopLevelWindow::~TopLevelWindow()
 
 RectT<int> TopLevelWindow::GetPlaceForNewWindow(Workspace const& workspace)
 {
+    // On the monitor of the main window, which need not be the one at the screen's origin: the user is there.
     TopLevelWindow const* const main = workspace.GetMainTopLevelWindow();
     if (!main || !main->UI_HasOSWindow())
         return kDefaultWindowRect;
 
-    std::vector<PointT<int>> taken;
-    for (auto const& window : workspace.GetTopLevelWindows())
-    {
-        if (!window->IsMain() && window->UI_IsShown())
-            taken.push_back(window->UI_GetGlobalStructureRect().Origin());
-    }
-    RectT<int> const panels = main->UI_LocalToGlobal(main->GetFreeArea());
-    // The panels inside are drawn at the interface's scale, and would not fit a window of the unscaled size.
-    float const scale = main->GetRecommendedScaleFactor();
-    PointT<int> const size(RoundToInt(kDefaultWindowRect.width * scale), RoundToInt(kDefaultWindowRect.height * scale));
-    return kivui::utility::MonitorInfo(/*workAreas=*/true).CascadeRect(panels, size, taken);
+    RectT<int> const monitor = kivui::utility::MonitorInfo().GetMonitorRectFromRect(main->UI_GetGlobalStructureRect());
+    return kDefaultWindowRect + monitor.Origin();
 }
 
 void TopLevelWindow::Initialize(OS_EventFunction eventFunction, bool constructNow)

@@ -47,8 +47,8 @@ public:
     /// The main window. Without `constructNow` the host calls `ConstructWindow` later.
     TopLevelWindow(Workspace* workspace, OS_EventFunction eventFunction, bool constructNow);
 
-    /// A floating window, hidden at first; `rect` is in screen coordinates. Without one the window opens over the main
-    /// window's panels, clear of its menus and bars, cascaded from the floating windows that are shown.
+    /// A floating window, hidden at first; `rect` is in screen coordinates. Without one the window is 640 by 480 at
+    /// (100, 100) from the top left corner of the monitor that holds most of the main window.
     TopLevelWindow(Workspace* workspace, bool interim, RectT<int> const* rect, OS_EventFunction eventFunction,
                    bool constructNow);
     ~TopLevelWindow() override;
