@@ -968,6 +968,15 @@ protected:
         return {point.x(), point.y()};
     }
 
+    /// The list of places beside the files, Computer and the home folder among them.
+    static void ExpectEveryPlaceWholeAndInSight(QListView const& places)
+    {
+        Opened const opened = RowsOf(places);
+        for (Row const& row : opened.rows)
+            EXPECT_LE(row.bounds.right(), places.viewport()->rect().right()) << Describe(row) << " is out of sight";
+        ExpectWholeLabelsAndLines(opened, /*plainestLine=*/0);
+    }
+
     static void ExpectTheNameToTakeTheRest(QTreeView const& view)
     {
         EXPECT_EQ(view.header()->length(), view.viewport()->width()) << "The columns leave room or run out of sight";
@@ -994,12 +1003,14 @@ TEST_P(FileDialogAfterAnotherScale, ShowsEveryColumnWholeAndGivesTheNameTheRest)
         QTreeView const& details = OpenDetails(mode);
         ExpectEveryColumnWholeAndInSight(details);
         ExpectTheNameToTakeTheRest(details);
+        ExpectEveryPlaceWholeAndInSight(*DialogOf(details).findChild<QListView*>("sidebar"));
         Close(DialogOf(details));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(UIScales, FileDialogAfterAnotherScale,
-                         testing::Values(std::pair(2.0f, 1.0f), std::pair(2.0f, 1.25f), std::pair(1.25f, 2.0f)),
+                         testing::Values(std::pair(2.0f, 1.0f), std::pair(2.0f, 1.25f), std::pair(1.25f, 2.0f),
+                                         std::pair(1.0f, 2.0f)),
                          [](testing::TestParamInfo<std::pair<float, float>> const& info) {
                              auto const percent = [](float scale) { return std::to_string(int(scale * 100)); };
                              return "From" + percent(info.param.first) + "To" + percent(info.param.second) + "Percent";

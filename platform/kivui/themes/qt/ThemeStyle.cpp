@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyleOption>
 #include <QTimer>
 #include <QTreeView>
@@ -415,13 +416,15 @@ private:
     QFileDialog& mDialog;
 };
 
-/// The widths of the columns of a file dialog's detailed view as the last dialog of this run to close left them, and
-/// which of them the user chose. Qt hands them on to the next dialog through its settings, which also bring widths
-/// from another run, made at another scale.
+/// The widths of the columns of a file dialog's detailed view and of its list of places, as the last dialog of this run
+/// to close left them, and which of them the user chose. Qt hands them on to the next dialog through its settings,
+/// which also bring widths from another run, made at another scale.
 struct LeftColumns
 {
     std::vector<int> widths;
     std::set<int> chosen;
+    int places = 0;
+    bool placesChosen = false;
 };
 
 LeftColumns& ColumnsLeftInThisRun()
@@ -480,6 +483,10 @@ private:
             if (mHeaderHeld && !mFitting)
                 mChosen.insert(column);
         });
+        mSplitter = mDialog.findChild<QSplitter*>("splitter");
+        mPlaces = mDialog.findChild<QAbstractItemView*>("sidebar");
+        if (mSplitter)
+            connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mPlacesChosen = true; });
         // Another thread reads the folder, after the dialog shows.
         if (auto const* const files = qobject_cast<QFileSystemModel const*>(mDetails->model()))
             connect(
@@ -512,6 +519,10 @@ private:
         LeftColumns const& left = ColumnsLeftInThisRun();
         if (WidthsOf(*mDetails->header()) == left.widths)
             mChosen.insert(left.chosen.begin(), left.chosen.end());
+        if (PlacesWidth() == left.places)
+            mPlacesChosen = mPlacesChosen || left.placesChosen;
+        if (!mPlacesChosen)
+            FitPlaces();
         mShown = true;
         Fit(/*exactly=*/true);
         // What the view shows is laid out by then.
@@ -521,7 +532,19 @@ private:
     void Hide()
     {
         mShown = false;
-        ColumnsLeftInThisRun() = {WidthsOf(*mDetails->header()), mChosen};
+        ColumnsLeftInThisRun() = {WidthsOf(*mDetails->header()), mChosen, PlacesWidth(), mPlacesChosen};
+    }
+
+    int PlacesWidth() const { return mSplitter && mSplitter->count() > 1 ? mSplitter->sizes().constFirst() : 0; }
+
+    /// As wide as the widest place, and the files have the rest.
+    void FitPlaces()
+    {
+        if (!mPlaces || !mSplitter || mSplitter->count() != 2 || mSplitter->widget(0) != mPlaces)
+            return;
+        QList<int> const sizes = mSplitter->sizes();
+        int const shown = mPlaces->sizeHintForColumn(0) + 2 * mPlaces->frameWidth();
+        mSplitter->setSizes({shown, sizes[0] + sizes[1] - shown});
     }
 
     /// Only the user resizes a column while a button is down on the header.
@@ -565,10 +588,13 @@ private:
 
     QFileDialog& mDialog;
     QPointer<QTreeView> mDetails;
+    QPointer<QSplitter> mSplitter;
+    QPointer<QAbstractItemView> mPlaces;
     // Only ever compared, for their widgets may be on their way out while the dialog goes.
     QObject const* mDetailsViewport = nullptr;
     QObject const* mHeaderViewport = nullptr;
     std::set<int> mChosen;
+    bool mPlacesChosen = false;
     bool mShown = false;
     bool mHeaderHeld = false;
     bool mFitting = false;
