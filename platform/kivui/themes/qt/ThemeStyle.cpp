@@ -442,9 +442,9 @@ std::vector<int> WidthsOf(QHeaderView const& header)
 }
 
 /// Each time a file dialog shows, the columns of its detailed view fit what they show at the current scale and the
-/// name's column takes the rest of the view, whatever widths Qt brought back: those of another run at another scale
-/// leave columns out of sight, or names cut short beside empty room. A width that the user chose in this run stays, in
-/// this dialog and in those that Qt hands it on to.
+/// name's column takes the rest of the view, and the list of places is as wide as its widest place, whatever widths Qt
+/// brought back: those of another run at another scale leave columns out of sight, or names cut short beside empty
+/// room. A width that the user chose in this run stays, in this dialog and in those that Qt hands it on to.
 class FileDialogColumns final : public QObject
 {
 public:
