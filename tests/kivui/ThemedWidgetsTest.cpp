@@ -75,11 +75,15 @@ struct Opened
 /// The widgets of a host window, with a folder of scripts for a file dialog to show.
 struct Stage
 {
+    static constexpr char const* kFiles[] = {"alpha-script.js", "beta-script.js", "a-script-with-a-longer-name.js",
+                                             "notes.txt"};
+    static constexpr int kScripts = 3;
+
     Stage()
     {
         host->setGeometry(100, 100, 480, 640);
         host->setLayout(layout);
-        for (char const* const name : {"alpha-script.js", "beta-script.js", "notes.txt"})
+        for (char const* const name : kFiles)
             folder.Write(name, "");
     }
     ~Stage() { QToolTip::hideText(); }
@@ -432,12 +436,17 @@ Opened ShowItemView(Stage& stage)
     return opened;
 }
 
-/// The dialog that File > Run Script opens, of Qt's own make.
-QFileDialog& ShowFileDialog(Stage& stage, QFileDialog::ViewMode mode)
+/// As for a user who has not opened one before: Qt keeps the widths of the columns of the last file dialog.
+void ForgetFileDialogs()
 {
-    // As for a user who has not opened one before: Qt keeps the widths of the columns of the last file dialog.
     QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
-    stage.Show();
+}
+
+/// The dialog that File > Run Script opens, of Qt's own make, with what Qt kept of the last one to close.
+QFileDialog& OpenFileDialog(Stage& stage, QFileDialog::ViewMode mode)
+{
+    if (!stage.host->isVisible())
+        stage.Show();
     auto* const dialog = new QFileDialog(stage.host.get(), "Run Script", QString::fromStdString(stage.folder.Path()),
                                          "Scripts (*.js);;All files (*)");
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -450,12 +459,42 @@ QFileDialog& ShowFileDialog(Stage& stage, QFileDialog::ViewMode mode)
     patience.setSingleShot(true);
     patience.start(std::chrono::seconds(30));
     auto const shown = [view] { return view->model()->rowCount(view->rootIndex()); };
-    constexpr int kScripts = 2;
-    while (shown() < kScripts && patience.isActive())
+    while (shown() < Stage::kScripts && patience.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(shown(), kScripts) << "The dialog has not read its folder";
+    EXPECT_EQ(shown(), Stage::kScripts) << "The dialog has not read its folder";
     Settle();
     return *dialog;
+}
+
+QFileDialog& ShowFileDialog(Stage& stage, QFileDialog::ViewMode mode)
+{
+    ForgetFileDialogs();
+    return OpenFileDialog(stage, mode);
+}
+
+/// As the user does, after which Qt keeps the widths of its columns for the next one.
+void Close(QFileDialog& dialog)
+{
+    dialog.reject();
+    delete &dialog;
+    Settle();
+}
+
+/// The titles of the columns of a file dialog's detailed view, and what each file shows in each of them.
+Opened DetailsOf(QTreeView const& view)
+{
+    Opened opened;
+    AddSections(opened, *view.header());
+    QAbstractItemModel const& model = *view.model();
+    for (int row = 0; row < model.rowCount(view.rootIndex()); ++row)
+    {
+        for (int column = 0; column < model.columnCount(view.rootIndex()); ++column)
+        {
+            QModelIndex const index = model.index(row, column, view.rootIndex());
+            opened.rows.push_back({view.viewport(), view.visualRect(index), {}, index.data().toString()});
+        }
+    }
+    return opened;
 }
 
 Opened ShowFileList(Stage& stage)
@@ -873,31 +912,135 @@ TEST_P(ThemedAtScale, AViewsColumnsOfTheDefaultWidthShowShortTextsWhole)
     }
 }
 
-TEST_P(ThemedAtScale, AFileDialogOpensWideEnoughToShowEveryColumnWhole)
+void ExpectEveryColumnWholeAndInSight(QTreeView const& view)
 {
-    Stage stage;
-    auto const* const view = ShowFileDialog(stage, QFileDialog::Detail).findChild<QTreeView*>("treeView");
-    Opened opened;
-    AddSections(opened, *view->header());
-    QAbstractItemModel const& model = *view->model();
-    for (int row = 0; row < model.rowCount(view->rootIndex()); ++row)
-    {
-        for (int column = 0; column < model.columnCount(view->rootIndex()); ++column)
-        {
-            QModelIndex const index = model.index(row, column, view->rootIndex());
-            opened.rows.push_back({view->viewport(), view->visualRect(index), {}, index.data().toString()});
-        }
-    }
-
+    Opened const opened = DetailsOf(view);
     for (Row const& row : opened.rows)
         EXPECT_TRUE(row.surface->rect().contains(row.bounds)) << Describe(row) << " is out of sight";
     ExpectWholeLabelsAndLines(opened, /*plainestLine=*/0);
+}
+
+TEST_P(ThemedAtScale, AFileDialogOpensWideEnoughToShowEveryColumnWhole)
+{
+    Stage stage;
+    ExpectEveryColumnWholeAndInSight(*ShowFileDialog(stage, QFileDialog::Detail).findChild<QTreeView*>("treeView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(UIScales, ThemedAtScale, testing::Values(1.0f, 1.25f, 2.0f),
                          [](testing::TestParamInfo<float> const& info) {
                              return "At" + std::to_string(static_cast<int>(info.param * 100)) + "Percent";
                          });
+
+/// A user who opens file dialogs one after another, in this run and in one before it at another UI scale, and sees
+/// their detailed views.
+class FileDialogColumns : public Themed
+{
+protected:
+    FileDialogColumns() { ForgetFileDialogs(); }
+
+    static void SetScale(float scale) { kivui::ui::UI_NodeManager::Get().SetScaleFactor(scale); }
+
+    /// In the view as it shows, or after the user turns to it from the list.
+    QTreeView& OpenDetails(QFileDialog::ViewMode mode)
+    {
+        QFileDialog& dialog = OpenFileDialog(stage, mode);
+        if (mode == QFileDialog::List)
+        {
+            auto const* const button = dialog.findChild<QToolButton*>("detailModeButton");
+            mouse.Click(CenterOf(*button));
+        }
+        return *dialog.findChild<QTreeView*>("treeView");
+    }
+
+    static QFileDialog& DialogOf(QTreeView const& view) { return *static_cast<QFileDialog*>(view.window()); }
+
+    static PointT<int> CenterOf(QWidget const& widget)
+    {
+        QPoint const center = widget.mapToGlobal(widget.rect().center());
+        return {center.x(), center.y()};
+    }
+
+    /// Where the user grabs the column to resize it: at its right edge, on the header.
+    static PointT<int> RightEdgeOf(QHeaderView const& header, int column)
+    {
+        int const edge = header.sectionViewportPosition(column) + header.sectionSize(column) - 1;
+        QPoint const point = header.viewport()->mapToGlobal(QPoint(edge, header.height() / 2));
+        return {point.x(), point.y()};
+    }
+
+    /// The list of places beside the files, Computer and the home folder among them.
+    static void ExpectEveryPlaceWholeAndInSight(QListView const& places)
+    {
+        Opened const opened = RowsOf(places);
+        for (Row const& row : opened.rows)
+            EXPECT_LE(row.bounds.right(), places.viewport()->rect().right()) << Describe(row) << " is out of sight";
+        ExpectWholeLabelsAndLines(opened, /*plainestLine=*/0);
+    }
+
+    static void ExpectTheNameToTakeTheRest(QTreeView const& view)
+    {
+        EXPECT_EQ(view.header()->length(), view.viewport()->width()) << "The columns leave room or run out of sight";
+    }
+
+    Stage stage;
+};
+
+class FileDialogAfterAnotherScale : public FileDialogColumns,
+                                    public testing::WithParamInterface<std::pair<float, float>>
+{};
+
+TEST_P(FileDialogAfterAnotherScale, ShowsEveryColumnWholeAndGivesTheNameTheRest)
+{
+    auto const [before, now] = GetParam();
+    for (QFileDialog::ViewMode const mode : {QFileDialog::Detail, QFileDialog::List})
+    {
+        SCOPED_TRACE(mode == QFileDialog::Detail ? "opened in its details" : "turned to its details from the list");
+        ForgetFileDialogs();
+        SetScale(before);
+        Close(OpenFileDialog(stage, QFileDialog::Detail));
+
+        SetScale(now);
+        QTreeView const& details = OpenDetails(mode);
+        ExpectEveryColumnWholeAndInSight(details);
+        ExpectTheNameToTakeTheRest(details);
+        ExpectEveryPlaceWholeAndInSight(*DialogOf(details).findChild<QListView*>("sidebar"));
+        Close(DialogOf(details));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UIScales, FileDialogAfterAnotherScale,
+                         testing::Values(std::pair(2.0f, 1.0f), std::pair(2.0f, 1.25f), std::pair(1.25f, 2.0f),
+                                         std::pair(1.0f, 2.0f)),
+                         [](testing::TestParamInfo<std::pair<float, float>> const& info) {
+                             auto const percent = [](float scale) { return std::to_string(int(scale * 100)); };
+                             return "From" + percent(info.param.first) + "To" + percent(info.param.second) + "Percent";
+                         });
+
+TEST_F(FileDialogColumns, AWidthThatTheUserChoseStaysInTheNextDialogOfTheRun)
+{
+    constexpr int kSizeColumn = 1, kTypeColumn = 2;
+    constexpr int kChange = 40;
+    for (auto const& [column, change] : {std::pair(kSizeColumn, kChange), std::pair(kTypeColumn, -kChange)})
+    {
+        SCOPED_TRACE(testing::Message() << "column " << column << " resized by " << change);
+        ForgetFileDialogs();
+        QTreeView& first = OpenDetails(QFileDialog::Detail);
+        QHeaderView const& header = *first.header();
+        int const fitted = header.sectionSize(column);
+        mouse.Drag(RightEdgeOf(header, column), RightEdgeOf(header, column) + PointT<int>(change, 0));
+        int const chosen = header.sectionSize(column);
+        ASSERT_EQ(chosen, fitted + change) << "The drag missed the column's edge";
+        Close(DialogOf(first));
+
+        for (QFileDialog::ViewMode const mode : {QFileDialog::Detail, QFileDialog::List})
+        {
+            QTreeView& next = OpenDetails(mode);
+            EXPECT_EQ(next.header()->sectionSize(column), chosen);
+            ExpectTheNameToTakeTheRest(next);
+            Close(DialogOf(next));
+        }
+    }
+}
 
 } // namespace
 } // namespace test

@@ -16,11 +16,17 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyleOption>
 #include <QTimer>
 #include <QTreeView>
+
+#include <set>
+#include <vector>
 
 namespace kivui::qt {
 
@@ -376,14 +382,13 @@ QBrush GetScrolledBackground(QWidget const* widget, QPalette const& fallback)
 
 /// Qt gives its file dialog a size for an interface at no scale, where the columns of its detailed view are wider than
 /// the dialog. It does so after the style has polished the dialog: this grows it as it first shows, before it is
-/// placed. Qt also gives the columns of a file's size, type and date widths of its own, measured on texts shorter than
-/// those that it shows, so this widens each of them to what it shows whenever a folder has been read.
+/// placed.
 class FileDialogSizer final : public QObject
 {
 public:
     static void Install(QFileDialog& dialog)
     {
-        if (!dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+        if (!dialog.findChild<FileDialogSizer*>(kName, Qt::FindDirectChildrenOnly))
             new FileDialogSizer(dialog);
     }
 
@@ -404,33 +409,195 @@ private:
         QSize const least(Scaled(kFileDialogSize.width()), Scaled(kFileDialogSize.height()));
         mDialog.resize(mDialog.size().expandedTo(least.boundedTo(mDialog.screen()->availableSize())));
         mDialog.removeEventFilter(this);
-        if (auto* const details = mDialog.findChild<QTreeView*>("treeView"))
-            WidenColumnsToWhatTheyShow(*details);
         deleteLater();
         return false;
     }
 
-    /// Only ever wider, so that a column that the user widened stays so.
-    static void WidenColumnsToWhatTheyShow(QTreeView& details)
+    QFileDialog& mDialog;
+};
+
+/// The widths of the columns of a file dialog's detailed view and of its list of places, as the last dialog of this run
+/// to close left them, and which of them the user chose. Qt hands them on to the next dialog through its settings,
+/// which also bring widths from another run, made at another scale.
+struct LeftColumns
+{
+    std::vector<int> widths;
+    std::set<int> chosen;
+    int places = 0;
+    bool placesChosen = false;
+};
+
+LeftColumns& ColumnsLeftInThisRun()
+{
+    static LeftColumns left;
+    return left;
+}
+
+std::vector<int> WidthsOf(QHeaderView const& header)
+{
+    std::vector<int> widths;
+    for (int column = 0; column < header.count(); ++column)
+        widths.push_back(header.sectionSize(column));
+    return widths;
+}
+
+/// Each time a file dialog shows, the columns of its detailed view fit what they show at the current scale and the
+/// name's column takes the rest of the view, and the list of places is as wide as its widest place, whatever widths Qt
+/// brought back: those of another run at another scale leave columns out of sight, or names cut short beside empty
+/// room. A width that the user chose in this run stays, in this dialog and in those that Qt hands it on to.
+class FileDialogColumns final : public QObject
+{
+public:
+    static void Install(QFileDialog& dialog)
     {
-        // Qt gives the name's column room enough of its own; the others it measures on short texts.
-        constexpr int kNameColumn = 0;
-        auto const widen = [&details] {
-            QHeaderView& header = *details.header();
-            QAbstractItemView const& view = details; // where the measure is public
-            for (int column = kNameColumn + 1; column < header.count(); ++column)
-            {
-                int const shown = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
-                if (!header.isSectionHidden(column) && shown > header.sectionSize(column))
-                    header.resizeSection(column, shown);
-            }
-        };
-        if (auto const* const files = qobject_cast<QFileSystemModel const*>(details.model()))
-            QObject::connect(files, &QFileSystemModel::directoryLoaded, &details, widen, Qt::QueuedConnection);
-        QTimer::singleShot(0, &details, widen);
+        if (!dialog.findChild<FileDialogColumns*>(kName, Qt::FindDirectChildrenOnly))
+            new FileDialogColumns(dialog);
+    }
+
+private:
+    static constexpr char kName[] = "kivui::qt::FileDialogColumns";
+    // Qt shows a file's name in the first column and lets the user hide only the others.
+    static constexpr int kNameColumn = 0;
+
+    explicit FileDialogColumns(QFileDialog& dialog) : QObject(&dialog), mDialog(dialog)
+    {
+        setObjectName(kName);
+        dialog.installEventFilter(this);
+    }
+
+    /// Qt may make the dialog's views only as it first shows.
+    bool Attach()
+    {
+        if (mDetails)
+            return true;
+        mDetails = mDialog.findChild<QTreeView*>("treeView");
+        if (!mDetails)
+            return false;
+
+        QHeaderView& header = *mDetails->header();
+        for (QWidget* const watched : {static_cast<QWidget*>(mDetails), mDetails->viewport(), header.viewport()})
+            watched->installEventFilter(this);
+        mDetailsViewport = mDetails->viewport();
+        mHeaderViewport = header.viewport();
+        connect(&header, &QHeaderView::sectionResized, this, [this](int column) {
+            if (mHeaderHeld && !mFitting)
+                mChosen.insert(column);
+        });
+        mSplitter = mDialog.findChild<QSplitter*>("splitter");
+        mPlaces = mDialog.findChild<QAbstractItemView*>("sidebar");
+        if (mSplitter)
+            connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mPlacesChosen = true; });
+        // Another thread reads the folder, after the dialog shows.
+        if (auto const* const files = qobject_cast<QFileSystemModel const*>(mDetails->model()))
+            connect(
+                files, &QFileSystemModel::directoryLoaded, this, [this] { Fit(/*exactly=*/false); },
+                Qt::QueuedConnection);
+        return true;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QEvent::Type const type = event->type();
+        if (watched == &mDialog)
+        {
+            if (type == QEvent::Show && Attach())
+                Show();
+            else if (type == QEvent::Hide && mDetails)
+                Hide();
+        }
+        else if (watched == mDetails && type == QEvent::Show && mShown)
+            Fit(/*exactly=*/true);
+        else if (watched == mDetailsViewport && type == QEvent::Resize)
+            GiveNameTheRest();
+        else if (watched == mHeaderViewport)
+            NoteHeaderHeld(type);
+        return false;
+    }
+
+    void Show()
+    {
+        LeftColumns const& left = ColumnsLeftInThisRun();
+        if (WidthsOf(*mDetails->header()) == left.widths)
+            mChosen.insert(left.chosen.begin(), left.chosen.end());
+        if (PlacesWidth() == left.places)
+            mPlacesChosen = mPlacesChosen || left.placesChosen;
+        if (!mPlacesChosen)
+            FitPlaces();
+        mShown = true;
+        Fit(/*exactly=*/true);
+        // What the view shows is laid out by then.
+        QTimer::singleShot(0, this, [this] { Fit(/*exactly=*/false); });
+    }
+
+    void Hide()
+    {
+        mShown = false;
+        ColumnsLeftInThisRun() = {WidthsOf(*mDetails->header()), mChosen, PlacesWidth(), mPlacesChosen};
+    }
+
+    int PlacesWidth() const { return mSplitter && mSplitter->count() > 1 ? mSplitter->sizes().constFirst() : 0; }
+
+    /// As wide as the widest place, and the files have the rest.
+    void FitPlaces()
+    {
+        if (!mPlaces || !mSplitter || mSplitter->count() != 2 || mSplitter->widget(0) != mPlaces)
+            return;
+        QList<int> const sizes = mSplitter->sizes();
+        int const shown = mPlaces->sizeHintForColumn(0) + 2 * mPlaces->frameWidth();
+        mSplitter->setSizes({shown, sizes[0] + sizes[1] - shown});
+    }
+
+    /// Only the user resizes a column while a button is down on the header.
+    void NoteHeaderHeld(QEvent::Type type)
+    {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            mHeaderHeld = true;
+        else if (type == QEvent::MouseButtonRelease)
+            mHeaderHeld = false;
+    }
+
+    /// Other than exactly, only ever wider, so that no column shrinks under the user's eyes as a folder is read.
+    void Fit(bool exactly)
+    {
+        QScopedValueRollback const fitting(mFitting, true);
+        QHeaderView& header = *mDetails->header();
+        QAbstractItemView const& view = *mDetails; // where the measure is public
+        for (int column = 0; column < header.count(); ++column)
+        {
+            if (column == kNameColumn || header.isSectionHidden(column) || mChosen.contains(column))
+                continue;
+            int const shown = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+            if (exactly || shown > header.sectionSize(column))
+                header.resizeSection(column, shown);
+        }
+        GiveNameTheRest();
+    }
+
+    void GiveNameTheRest()
+    {
+        QHeaderView& header = *mDetails->header();
+        if (mChosen.contains(kNameColumn) || header.isSectionHidden(kNameColumn))
+            return;
+
+        QScopedValueRollback const fitting(mFitting, true);
+        int rest = mDetails->viewport()->width();
+        for (int column = 0; column < header.count(); ++column)
+            rest -= column == kNameColumn || header.isSectionHidden(column) ? 0 : header.sectionSize(column);
+        header.resizeSection(kNameColumn, std::max(rest, header.sectionSizeHint(kNameColumn)));
     }
 
     QFileDialog& mDialog;
+    QPointer<QTreeView> mDetails;
+    QPointer<QSplitter> mSplitter;
+    QPointer<QAbstractItemView> mPlaces;
+    // Only ever compared, for their widgets may be on their way out while the dialog goes.
+    QObject const* mDetailsViewport = nullptr;
+    QObject const* mHeaderViewport = nullptr;
+    std::set<int> mChosen;
+    bool mPlacesChosen = false;
+    bool mShown = false;
+    bool mHeaderHeld = false;
+    bool mFitting = false;
 };
 
 } // namespace
@@ -449,7 +616,11 @@ void ThemeStyle::polish(QWidget* widget)
         view->viewport()->setAttribute(Qt::WA_Hover);
 
     if (auto* const dialog = qobject_cast<QFileDialog*>(widget))
+    {
+        // The sizer is the later filter, so that it has grown the dialog by the time the columns fit it.
+        FileDialogColumns::Install(*dialog);
         FileDialogSizer::Install(*dialog);
+    }
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, QStyleOption const* option, QPainter* painter,
