@@ -69,7 +69,8 @@ bool Downloads::AllowQuit()
 {
     return GetUnfinishedJobs().empty() ||
            kivui::dialogs::SimpleConfirmationBox(u"Unfinished Downloads", u"Cancel the downloads and quit?",
-                                                 mApplication.GetWorkspace().GetMainTopLevelWindow());
+                                                 mApplication.GetWorkspace().GetMainTopLevelWindow(),
+                                                 kivui::dialogs::UI_MessageBox::Response::kDeclined);
 }
 
 void Downloads::Stop()
