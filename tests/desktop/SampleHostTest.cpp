@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -486,6 +487,50 @@ TEST_F(SampleHost, ReturnOnAQuestionThatCouldLoseSomethingKeepsIt)
     EXPECT_EQ(ReadFile("Notes.txt"), "milk");
     EXPECT_EQ(ReadFile("letter.txt"), "Dear you");
     application.reset();
+}
+
+TEST_F(SampleHost, ARefusedAddressComesBackToBeCorrectedOrGivenUp)
+{
+    QList<QAction*> const items = application->GetFileMenu().actions();
+    QAction* const download = *std::ranges::find(items, "&Download…", &QAction::text);
+    auto const field = [](QWidget& box) { return box.findChild<QLineEdit*>()->text().toStdString(); };
+    auto const refuse = [&](std::function<void(QWidget&)> const& again) {
+        WhenModal([&, again](QWidget&) {
+            keyboard.Type("example.com/big.iso");
+            WhenModal([&, again](QWidget& told) {
+                EXPECT_THAT(told.findChild<QLabel*>()->text().toStdString(),
+                            HasSubstr("The address must be a whole one that begins with http:// or https://."));
+                WhenModal(again);
+                keyboard.Hit("Return");
+            });
+            keyboard.Hit("Return");
+        });
+    };
+
+    QString savedAs;
+    refuse([&](QWidget& box) {
+        EXPECT_EQ(field(box), "example.com/big.iso");
+        Screenshot("download asked again");
+        keyboard.Hit("Home");
+        keyboard.Type("https://");
+        WhenModal([&](QWidget& saving) {
+            savedAs = saving.windowTitle();
+            keyboard.Hit("Escape");
+        });
+        keyboard.Hit("Return");
+    });
+    download->trigger();
+    EXPECT_EQ(savedAs, "Save Download");
+
+    bool gaveUp = false;
+    refuse([&](QWidget& box) {
+        EXPECT_EQ(field(box), "example.com/big.iso");
+        keyboard.Hit("Escape");
+        gaveUp = true;
+    });
+    download->trigger();
+    EXPECT_TRUE(gaveUp);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(SampleHost, AnOrderOfTheSwitcherBarThatCannotBeSavedIsToldOnce)
