@@ -445,6 +445,7 @@ TEST_F(SampleHost, ReturnOnAQuestionThatCouldLoseSomethingKeepsIt)
 
     // Where Return answered Yes, the quit would tell on its way out what it could not save, in a box that no step
     // answers: close it, so that the test fails rather than waits.
+    constexpr auto kLookInterval = std::chrono::milliseconds(10);
     bool answered = false;
     QTimer followingBoxes;
     followingBoxes.callOnTimeout([&] {
@@ -454,7 +455,7 @@ TEST_F(SampleHost, ReturnOnAQuestionThatCouldLoseSomethingKeepsIt)
             box->close();
         }
     });
-    followingBoxes.start(std::chrono::milliseconds(10));
+    followingBoxes.start(kLookInterval);
 
     for (auto const& [question, endanger, ask, expectKept] : cases)
     {
@@ -508,6 +509,7 @@ TEST_F(SampleHost, ARefusedAddressComesBackToBeCorrectedOrGivenUp)
     };
 
     QString savedAs;
+    std::string offeredName;
     refuse([&](QWidget& box) {
         EXPECT_EQ(field(box), "example.com/big.iso");
         Screenshot("download asked again");
@@ -515,12 +517,14 @@ TEST_F(SampleHost, ARefusedAddressComesBackToBeCorrectedOrGivenUp)
         keyboard.Type("https://");
         WhenModal([&](QWidget& saving) {
             savedAs = saving.windowTitle();
+            offeredName = saving.findChild<QLineEdit*>("fileNameEdit")->text().toStdString();
             keyboard.Hit("Escape");
         });
         keyboard.Hit("Return");
     });
     download->trigger();
     EXPECT_EQ(savedAs, "Save Download");
+    EXPECT_EQ(offeredName, "big.iso");
 
     bool gaveUp = false;
     refuse([&](QWidget& box) {
