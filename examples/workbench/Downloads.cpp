@@ -42,21 +42,33 @@ Downloads::Downloads(Application& application) : mApplication(application)
 
 void Downloads::AskAndFetch()
 {
-    std::u16string text;
-    if (!kivui::dialogs::SimpleInputBox(u"Download", u"Address", text,
-                                        mApplication.GetWorkspace().GetMainTopLevelWindow()))
+    std::optional<QString> const url = AskForAddress();
+    if (!url)
         return;
 
-    QString const url = QString::fromStdU16String(text).trimmed();
-    if (!kivnet::IsHTTPURL(url.toStdString()))
-        throw std::runtime_error("The address must be a whole one that begins with http:// or https://.");
-
     QDir const folder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    QString const name = QFileInfo(QUrl(url).fileName()).fileName();
+    QString const name = QFileInfo(QUrl(*url).fileName()).fileName();
     QString const path = QFileDialog::getSaveFileName(&mApplication.GetWindow(), "Save Download",
                                                       (folder.exists() ? folder : QDir::home()).filePath(name));
     if (!path.isEmpty())
-        Fetch(url.toStdString(), path);
+        Fetch(url->toStdString(), path);
+}
+
+std::optional<QString> Downloads::AskForAddress() const
+{
+    auto const* const window = mApplication.GetWorkspace().GetMainTopLevelWindow();
+    // An address that is refused comes back in the box, to be corrected or given up.
+    for (std::u16string typed;;)
+    {
+        if (!kivui::dialogs::SimpleInputBox(u"Download", u"Address", typed, window))
+            return std::nullopt;
+
+        QString const url = QString::fromStdU16String(typed).trimmed();
+        if (kivnet::IsHTTPURL(url.toStdString()))
+            return url;
+        kivui::dialogs::messagebox::ShowCaution(
+            u"Download", u"The address must be a whole one that begins with http:// or https://.", window);
+    }
 }
 
 void Downloads::Fetch(std::string const& url, QString const& path)
@@ -69,7 +81,8 @@ bool Downloads::AllowQuit()
 {
     return GetUnfinishedJobs().empty() ||
            kivui::dialogs::SimpleConfirmationBox(u"Unfinished Downloads", u"Cancel the downloads and quit?",
-                                                 mApplication.GetWorkspace().GetMainTopLevelWindow());
+                                                 mApplication.GetWorkspace().GetMainTopLevelWindow(),
+                                                 kivui::dialogs::UI_MessageBox::Response::kDeclined);
 }
 
 void Downloads::Stop()

@@ -4,6 +4,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <optional>
+
 namespace kivworkspace::http {
 class HTTPDownloadManager;
 }
@@ -24,6 +26,8 @@ public:
 
 private:
     void AskAndFetch();
+    /// Nothing when the user gives up.
+    std::optional<QString> AskForAddress() const;
 
     Application& mApplication;
     boost::shared_ptr<kivworkspace::http::HTTPDownloadManager> mManager;

@@ -59,7 +59,8 @@ bool FileCommands::LetGoOfText()
         question = error.what() + QString("\n\n") + question;
     }
     return kivui::dialogs::SimpleConfirmationBox(u"Unsaved Changes", question.toStdU16String(),
-                                                 mApplication.GetWorkspace().GetMainTopLevelWindow());
+                                                 mApplication.GetWorkspace().GetMainTopLevelWindow(),
+                                                 kivui::dialogs::UI_MessageBox::Response::kDeclined);
 }
 
 void FileCommands::OpenScratchFile()

@@ -202,7 +202,7 @@ bool KeptDocuments::AllowQuit()
            kivui::dialogs::SimpleConfirmationBox(
                u"Unsaved Changes",
                (problems + "Quit all the same, and lose what has changed since the last save?").toStdU16String(),
-               mApplication.GetWorkspace().GetMainTopLevelWindow());
+               mApplication.GetWorkspace().GetMainTopLevelWindow(), kivui::dialogs::UI_MessageBox::Response::kDeclined);
 }
 
 void KeptDocuments::Stop()

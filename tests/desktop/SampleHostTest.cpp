@@ -19,14 +19,18 @@
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/qt/Bridge.h>
 #include <kivui/ui/Scheduler.h>
+#include <kivui/utility/ProgressRegistry.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace test {
 
@@ -388,6 +392,149 @@ TEST_F(SampleHost, AFailedSaveIsToldOnceAndLeavesWhatWasSavedBefore)
         EXPECT_EQ(ReadFile(file), shown());
         said.clear();
     }
+}
+
+TEST_F(SampleHost, ReturnOnAQuestionThatCouldLoseSomethingKeepsIt)
+{
+    using kivui::utility::ProgressItem;
+    scheduler::SetManualClock(true);
+    kivcore::utility::ScopeExit const realTime([] { scheduler::SetManualClock(false); });
+    auto& commands = *application->FindFeature<workbench::FileCommands>();
+    std::optional<ScopedFileFaults> fullDisk;
+    boost::intrusive_ptr<ProgressItem> download;
+    bool cancelled = false;
+
+    struct
+    {
+        QString question;
+        /// Leaves something that the answer Yes would lose.
+        std::function<void()> endanger;
+        std::function<void()> ask;
+        std::function<void()> expectKept;
+    } const cases[] = {
+        {"Quit all the same, and lose what has changed since the last save?",
+         [&] {
+             mouse.Click(TabOf("Notes"));
+             TypeInto("Notes", "milk");
+             fullDisk.emplace([](FileStep step, auto const&) { return step == FileStep::kWrite; });
+         },
+         [&] { keyboard.Hit("ctrl+q"); }, [&] { EXPECT_EQ(TextIn("Notes"), "milk"); }},
+        {"Discard them?",
+         [&] {
+             commands.Open(WriteFile("letter.txt", "Dear"));
+             TypeInto("Editor", " you");
+         },
+         [&] { commands.Open(WriteFile("other.txt", "Other")); },
+         [&] {
+             EXPECT_EQ(TextIn("Editor"), "Dear you");
+             keyboard.Hit("ctrl+s");
+         }},
+        {"Cancel the downloads and quit?",
+         [&] {
+             download = kivui::utility::ProgressCategoryContainer::GetInstance()
+                            .GetOrCreateProgressCategory(u"Downloads")
+                            ->CreateProgressItem(u"big.iso");
+             download->SetProgressItemCancelationNotificationFxn([&](ProgressItem&) { return cancelled = true; });
+         },
+         [&] { keyboard.Hit("ctrl+q"); },
+         [&] {
+             EXPECT_FALSE(cancelled);
+             download->SetProgressState(ProgressItem::ProgressState::kDone, {});
+         }},
+    };
+
+    // Where Return answered Yes, the quit would tell on its way out what it could not save, in a box that no step
+    // answers: close it, so that the test fails rather than waits.
+    constexpr auto kLookInterval = std::chrono::milliseconds(10);
+    bool answered = false;
+    QTimer followingBoxes;
+    followingBoxes.callOnTimeout([&] {
+        if (QWidget* const box = answered ? QApplication::activeModalWidget() : nullptr)
+        {
+            ADD_FAILURE() << "After the answer: " << qPrintable(box->findChild<QLabel*>()->text());
+            box->close();
+        }
+    });
+    followingBoxes.start(kLookInterval);
+
+    for (auto const& [question, endanger, ask, expectKept] : cases)
+    {
+        endanger();
+        answered = false;
+        WhenModal([&](QWidget& dialog) {
+            EXPECT_THAT(dialog.findChild<QLabel*>()->text().toStdString(), HasSubstr(question.toStdString()));
+            Screenshot("question " + question);
+            keyboard.Hit("Return");
+            answered = true;
+        });
+        ask();
+        ASSERT_TRUE(WaitUntil([&] { return answered && !QApplication::activeModalWidget(); })) << qPrintable(question);
+        SettleDesktop();
+        ASSERT_TRUE(application->GetWindow().isVisible()) << qPrintable(question);
+        expectKept();
+        fullDisk.reset();
+    }
+
+    // With room on the disk again, the notes that were kept are saved as the program quits, and nothing is asked.
+    int questions = 0;
+    kivui::dialogs::ScopedMessageBoxResponder const count([&](UI_MessageBox&) {
+        ++questions;
+        return UI_MessageBox::Response::kDeclined;
+    });
+    kivui::utility::ProgressCategoryContainer::GetInstance().RemoveDoneJobs();
+    keyboard.Hit("ctrl+q");
+    EXPECT_TRUE(WaitUntil([&] { return !application->GetWindow().isVisible(); }));
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(ReadFile("Notes.txt"), "milk");
+    EXPECT_EQ(ReadFile("letter.txt"), "Dear you");
+    application.reset();
+}
+
+TEST_F(SampleHost, ARefusedAddressComesBackToBeCorrectedOrGivenUp)
+{
+    QList<QAction*> const items = application->GetFileMenu().actions();
+    QAction* const download = *std::ranges::find(items, "&Download…", &QAction::text);
+    auto const field = [](QWidget& box) { return box.findChild<QLineEdit*>()->text().toStdString(); };
+    auto const refuse = [&](std::function<void(QWidget&)> const& again) {
+        WhenModal([&, again](QWidget&) {
+            keyboard.Type("example.com/big.iso");
+            WhenModal([&, again](QWidget& told) {
+                EXPECT_THAT(told.findChild<QLabel*>()->text().toStdString(),
+                            HasSubstr("The address must be a whole one that begins with http:// or https://."));
+                WhenModal(again);
+                keyboard.Hit("Return");
+            });
+            keyboard.Hit("Return");
+        });
+    };
+
+    QString savedAs;
+    std::string offeredName;
+    refuse([&](QWidget& box) {
+        EXPECT_EQ(field(box), "example.com/big.iso");
+        Screenshot("download asked again");
+        keyboard.Hit("Home");
+        keyboard.Type("https://");
+        WhenModal([&](QWidget& saving) {
+            savedAs = saving.windowTitle();
+            offeredName = saving.findChild<QLineEdit*>("fileNameEdit")->text().toStdString();
+            keyboard.Hit("Escape");
+        });
+        keyboard.Hit("Return");
+    });
+    download->trigger();
+    EXPECT_EQ(savedAs, "Save Download");
+    EXPECT_EQ(offeredName, "big.iso");
+
+    bool gaveUp = false;
+    refuse([&](QWidget& box) {
+        EXPECT_EQ(field(box), "example.com/big.iso");
+        keyboard.Hit("Escape");
+        gaveUp = true;
+    });
+    download->trigger();
+    EXPECT_TRUE(gaveUp);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(SampleHost, AnOrderOfTheSwitcherBarThatCannotBeSavedIsToldOnce)

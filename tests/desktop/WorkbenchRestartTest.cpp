@@ -10,9 +10,12 @@
 #include <kivui/dialogs/UI_MessageBox.h>
 #include <kivui/qt/Bridge.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTreeView>
 #include <QUndoView>
 
 namespace test {
@@ -36,7 +39,7 @@ protected:
     }
 
     /// Unlike `Start`, leaves the window where the application puts it. Answers what the application says meanwhile.
-    std::u16string Relaunch()
+    std::u16string Relaunch(float scale = 1, std::string const& skinSet = "V5")
     {
         std::u16string said;
         kivui::dialogs::ScopedMessageBoxResponder const responder([&](UI_MessageBox& box) {
@@ -46,6 +49,8 @@ protected:
 
         workbench::Options options;
         options.preferencesFolder = preferences.path();
+        options.scale = scale;
+        options.skinSet = skinSet;
         application = std::make_unique<workbench::Application>(options);
         SettleDesktop();
         return said;
@@ -73,6 +78,38 @@ protected:
         QTextCursor top = Notes().cursorForPosition({0, Notes().fontMetrics().height() / 2});
         top.movePosition(QTextCursor::StartOfLine);
         return top.position();
+    }
+
+    /// The lists on the screen that are scrolled down while there is room below their last row, by their classes and
+    /// the height of that room.
+    static std::vector<std::string> ListsScrolledOffTheirRows()
+    {
+        std::vector<std::string> found;
+        for (QWidget const* const window : QApplication::topLevelWidgets())
+        {
+            for (QAbstractItemView const* const view : window->findChildren<QAbstractItemView*>())
+            {
+                if (!view->isVisible() || !view->model() || view->verticalScrollBar()->value() == 0 ||
+                    view->model()->rowCount(view->rootIndex()) == 0)
+                    continue;
+                int const room = view->viewport()->height() - view->visualRect(LastRowOf(*view)).bottom() - 1;
+                if (room > 0)
+                    found.push_back(std::string(view->metaObject()->className()) + " by " + std::to_string(room) +
+                                    " px");
+            }
+        }
+        return found;
+    }
+
+    static QModelIndex LastRowOf(QAbstractItemView const& view)
+    {
+        QModelIndex last = view.model()->index(view.model()->rowCount(view.rootIndex()) - 1, 0, view.rootIndex());
+        if (auto const* const tree = qobject_cast<QTreeView const*>(&view))
+        {
+            for (QModelIndex below = tree->indexBelow(last); below.isValid(); below = tree->indexBelow(below))
+                last = below;
+        }
+        return last;
     }
 
     QByteArray Shapes() const { return workbench::WriteShapes(application->GetSketch().GetShapes()); }
@@ -189,6 +226,33 @@ TEST_F(WorkbenchRestart, WrappedNotesComeBackWhereTheViewWasInEachWorkspace)
     EXPECT_EQ(NotesTop(), top);
     EXPECT_EQ(Notes().textCursor().position(), caret);
     Screenshot("notes-after-restart");
+}
+
+TEST_F(WorkbenchRestart, ListsComeBackOnTheirRowsAtAnotherScale)
+{
+    std::vector<std::u16string> workspaces;
+    GetManager().GetWorkspaces(workspaces);
+    MainWindow().UI_SetGlobalStructureRect({20, 20, 1280, 800});
+    SettleDesktop();
+    Quit();
+
+    for (std::string const skinSet : {"V5", "V4"})
+    {
+        for (float const scale : {1.25f, 1.5f, 2.0f})
+        {
+            EXPECT_THAT(Relaunch(scale, skinSet), IsEmpty());
+            EXPECT_TRUE(WaitUntil([&] { return !MainWindow().UI_IsSettling(); }));
+            Screenshot(QString("lists-at-%1-%2").arg(scale).arg(QString::fromStdString(skinSet)));
+            for (std::u16string const& name : workspaces)
+            {
+                SwitchTo(name);
+                EXPECT_THAT(ListsScrolledOffTheirRows(), IsEmpty())
+                    << skinSet << " at " << scale << " in " << QString::fromStdU16String(name).toStdString();
+            }
+            SwitchTo(workspaces.front());
+            application.reset();
+        }
+    }
 }
 
 TEST_F(WorkbenchRestart, AnUnreadableDocumentIsSetAsideAndTold)

@@ -8,7 +8,7 @@
 #include <kivcore/utility/Strings.h>
 #include <kivui/qt/Bridge.h>
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 
 namespace workbench {
 
@@ -33,6 +33,13 @@ protected:
         {
             widget->setFrameShape(QFrame::NoFrame);
             widget->viewport()->setBackgroundRole(QPalette::Window);
+        }
+        // Scrolled by whole rows, a list that is a few pixels short of its rows, as a layout kept at another UI scale
+        // makes it, hides a whole row to show its current one, and leaves a row's height empty below the last.
+        if constexpr (std::is_base_of_v<QAbstractItemView, Widget>)
+        {
+            widget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            widget->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         }
         kivui::qt::SetContentWidget(*this, widget);
         return widget;

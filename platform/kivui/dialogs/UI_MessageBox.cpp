@@ -61,9 +61,12 @@ bool SimpleInputBox(std::u16string const& title, std::u16string const& label, st
     return true;
 }
 
-bool SimpleConfirmationBox(std::u16string const& title, std::u16string const& question, ui::UI_Node const* parent)
+bool SimpleConfirmationBox(std::u16string const& title, std::u16string const& question, ui::UI_Node const* parent,
+                           Response defaultResponse)
 {
-    return UI_MessageBox(title, question, Buttons::kYesNo, Icon::kCaution, parent).RunModal() == Response::kAccepted;
+    UI_MessageBox box(title, question, Buttons::kYesNo, Icon::kCaution, parent);
+    box.SetDefaultResponse(defaultResponse);
+    return box.RunModal() == Response::kAccepted;
 }
 
 void messagebox::ShowNote(std::u16string const& title, std::u16string const& text, ui::UI_Node const* parent)

@@ -45,6 +45,11 @@ public:
     Buttons GetButtons() const { return mButtons; }
     Icon GetIcon() const { return mIcon; }
 
+    /// The answer of the button that Return presses, OK or Yes unless set. A question whose Yes throws something away
+    /// makes No the default, so that a Return by reflex keeps it.
+    void SetDefaultResponse(Response response) { mDefaultResponse = response; }
+    Response GetDefaultResponse() const { return mDefaultResponse; }
+
     /// Gives the box an edit field with this text. After `RunModal`, the text is what the user left there.
     void SetInput(std::u16string text) { mInput = std::move(text); }
     std::optional<std::u16string> const& GetInput() const { return mInput; }
@@ -63,6 +68,7 @@ private:
     std::u16string mText;
     Buttons mButtons;
     Icon mIcon;
+    Response mDefaultResponse = Response::kAccepted;
     ui::UI_Node const* mParent;
     std::optional<std::u16string> mInput;
     std::vector<std::u16string> mChoices;
@@ -89,8 +95,9 @@ private:
 bool SimpleInputBox(std::u16string const& title, std::u16string const& label, std::u16string& text,
                     ui::UI_Node const* parent);
 
-/// Asks a question that is answered with Yes or No.
-bool SimpleConfirmationBox(std::u16string const& title, std::u16string const& question, ui::UI_Node const* parent);
+/// Asks a question that is answered with Yes or No; Return gives the default answer.
+bool SimpleConfirmationBox(std::u16string const& title, std::u16string const& question, ui::UI_Node const* parent,
+                           UI_MessageBox::Response defaultResponse = UI_MessageBox::Response::kAccepted);
 
 namespace messagebox {
 

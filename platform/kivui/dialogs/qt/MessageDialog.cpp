@@ -68,7 +68,7 @@ public:
         layout->setContentsMargins(QMargins() + Scaled(kMargin));
         layout->setSpacing(Scaled(kMargin));
         layout->addLayout(MakeContent(box));
-        layout->addWidget(MakeButtons(box.GetButtons()));
+        layout->addWidget(MakeButtons(box.GetButtons(), box.GetDefaultResponse()));
     }
 
     void WriteBack(UI_MessageBox& box) const
@@ -122,7 +122,7 @@ private:
         return mChoices;
     }
 
-    QWidget* MakeButtons(UI_MessageBox::Buttons kind)
+    QWidget* MakeButtons(UI_MessageBox::Buttons kind, UI_MessageBox::Response defaultResponse)
     {
         auto* const buttons = new QDialogButtonBox(this);
         auto const add = [buttons](char const* key, QDialogButtonBox::ButtonRole role) {
@@ -130,10 +130,16 @@ private:
         };
 
         bool const question = kind == UI_MessageBox::Buttons::kYesNo;
-        mAccept = add(question ? "$$$/kivui/dialogs/Yes=Yes" : "$$$/kivui/dialogs/OK=OK", QDialogButtonBox::AcceptRole);
-        mAccept->setDefault(true);
+        mDefault =
+            add(question ? "$$$/kivui/dialogs/Yes=Yes" : "$$$/kivui/dialogs/OK=OK", QDialogButtonBox::AcceptRole);
         if (kind != UI_MessageBox::Buttons::kOK)
-            add(question ? "$$$/kivui/dialogs/No=No" : "$$$/kivui/dialogs/Cancel=Cancel", QDialogButtonBox::RejectRole);
+        {
+            QPushButton* const decline = add(question ? "$$$/kivui/dialogs/No=No" : "$$$/kivui/dialogs/Cancel=Cancel",
+                                             QDialogButtonBox::RejectRole);
+            if (defaultResponse == UI_MessageBox::Response::kDeclined)
+                mDefault = decline;
+        }
+        mDefault->setDefault(true);
 
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -144,12 +150,13 @@ private:
     {
         QDialog::showEvent(event);
         QWidget* const field = mInput ? static_cast<QWidget*>(mInput) : mChoices;
-        (field ? field : mAccept)->setFocus();
+        (field ? field : mDefault)->setFocus();
     }
 
     QLineEdit* mInput = nullptr;
     QComboBox* mChoices = nullptr;
-    QPushButton* mAccept = nullptr;
+    /// The button that Return presses, which has the focus where the box has no field.
+    QPushButton* mDefault = nullptr;
 };
 
 /// The layer's active window comes before Qt's, which lags behind and may be one that has just been closed.
