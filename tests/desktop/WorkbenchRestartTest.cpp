@@ -71,6 +71,16 @@ protected:
 
     QPlainTextEdit& Notes() const { return *WidgetOf("Notes").findChild<QPlainTextEdit*>(); }
 
+    /// Notes of a hundred paragraphs that wrap, so that the line at the top of a view depends on its width.
+    void WriteLongNotes() const
+    {
+        QStringList lines;
+        for (int line = 1; line <= 100; ++line)
+            lines.append(QString("Paragraph %1 of the notes, long enough to wrap. ").arg(line).repeated(20));
+        QFile file(preferences.filePath("Notes.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0);
+    }
+
     /// Where the line at the top of the notes' view starts.
     int NotesTop() const
     {
@@ -200,12 +210,7 @@ TEST_F(WorkbenchRestart, AStrokeOutlivesAResetAndAQuit)
 
 TEST_F(WorkbenchRestart, WrappedNotesComeBackWhereTheViewWasInEachWorkspace)
 {
-    QStringList lines;
-    for (int line = 1; line <= 100; ++line)
-        lines.append(QString("Paragraph %1 of the notes, long enough to wrap. ").arg(line).repeated(20));
-    QFile file(preferences.filePath("Notes.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0);
-    file.close();
+    WriteLongNotes();
     Start();
 
     mouse.Click(TabOf("Notes"));
@@ -226,6 +231,27 @@ TEST_F(WorkbenchRestart, WrappedNotesComeBackWhereTheViewWasInEachWorkspace)
     EXPECT_EQ(NotesTop(), top);
     EXPECT_EQ(Notes().textCursor().position(), caret);
     Screenshot("notes-after-restart");
+}
+
+TEST_F(WorkbenchRestart, NotesScrolledByTheKeysComeBackWhereTheViewWas)
+{
+    WriteLongNotes();
+    Start();
+
+    mouse.Click(TabOf("Notes"));
+    mouse.Click(RectOf("Notes").Center());
+    for (int page = 0; page < 3; ++page)
+        keyboard.Hit("Page_Down");
+    int const top = NotesTop();
+    ASSERT_GT(top, 0);
+
+    SwitchTo(u"Writing");
+    SwitchTo(u"Essentials");
+    EXPECT_EQ(NotesTop(), top);
+
+    Quit();
+    EXPECT_THAT(Relaunch(), IsEmpty());
+    EXPECT_EQ(NotesTop(), top);
 }
 
 TEST_F(WorkbenchRestart, ListsComeBackOnTheirRowsAtAnotherScale)

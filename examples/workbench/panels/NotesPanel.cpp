@@ -29,6 +29,12 @@ public:
     {
         setDocument(&document);
         setPlaceholderText("Notes are saved as you type, and every workspace shows the same ones.");
+        // Told of every scroll: the keys that move the caret scroll the view without `scrollContentsBy`, and move the
+        // scroll bar without its `valueChanged`.
+        connect(this, &QPlainTextEdit::updateRequest, this, [this](QRect const&, int scrolled) {
+            if (scrolled != 0 && !mKeeping)
+                NoteTop();
+        });
     }
 
     /// The position in the text of the line at the top.
@@ -48,13 +54,6 @@ private:
             QPlainTextEdit::resizeEvent(event);
         }
         ShowTop();
-    }
-
-    void scrollContentsBy(int dx, int dy) override
-    {
-        QPlainTextEdit::scrollContentsBy(dx, dy);
-        if (!mKeeping)
-            NoteTop();
     }
 
     /// The scroll bar counts lines, and how many lines the text above has depends on the width.
