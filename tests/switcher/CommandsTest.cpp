@@ -51,6 +51,19 @@ TEST_F(Commands, NewAsksBeforeItReplaces)
     EXPECT_EQ(manager->GetNumberWorkspaces(), 5);
 }
 
+TEST_F(Commands, ReturnOnTheQuestionWhetherToReplaceKeepsTheWorkspace)
+{
+    kivui::dialogs::ScopedMessageBoxResponder const byReflex([](UI_MessageBox& box) {
+        if (!box.GetInput())
+            return box.GetDefaultResponse();
+        box.SetInput(u"B");
+        return kAccepted;
+    });
+    EXPECT_TRUE(Run(RequestCreateNewWorkspace));
+    EXPECT_EQ(Lists(), "A B C D | |");
+    EXPECT_EQ(VisitAll(), "A=[A] B=[B] C=[C] D=[D]");
+}
+
 TEST_F(Commands, ResetGoesBackToWhatWasLastSaved)
 {
     Arrange("[X]");

@@ -24,7 +24,7 @@ bool ConfirmReplace(std::u16string const& name, UI_Node const* parent)
         WideLocalizedString("$$$/kivworkspace/workspaceutils/ReplaceWSPrompt="
                             "A workspace called \"@0\" already exists.  Would you like to replace \"@1\"?",
                             {name, name}),
-        parent);
+        parent, /*defaultResponse=*/dialogs::UI_MessageBox::Response::kDeclined);
 }
 
 } // namespace
