@@ -468,32 +468,46 @@ private:
     /// Qt may make the dialog's views only as it first shows.
     bool Attach()
     {
-        if (mDetails)
+        if (Details())
             return true;
-        mDetails = mDialog.findChild<QTreeView*>("treeView");
-        if (!mDetails)
+        auto* const details = mDialog.findChild<QTreeView*>("treeView");
+        if (!details)
             return false;
 
-        QHeaderView& header = *mDetails->header();
-        for (QWidget* const watched : {static_cast<QWidget*>(mDetails), mDetails->viewport(), header.viewport()})
+        mDetails = details;
+        QHeaderView& header = *details->header();
+        for (QWidget* const watched : {static_cast<QWidget*>(details), details->viewport(), header.viewport()})
             watched->installEventFilter(this);
-        mDetailsViewport = mDetails->viewport();
+        mDetailsViewport = details->viewport();
         mHeaderViewport = header.viewport();
         connect(&header, &QHeaderView::sectionResized, this, [this](int column) {
             if (mHeaderHeld && !mFitting)
                 mChosen.insert(column);
         });
-        mSplitter = mDialog.findChild<QSplitter*>("splitter");
+        auto* const splitter = mDialog.findChild<QSplitter*>("splitter");
+        mSplitter = splitter;
         mPlaces = mDialog.findChild<QAbstractItemView*>("sidebar");
-        if (mSplitter)
-            connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mPlacesChosen = true; });
+        if (splitter)
+            connect(splitter, &QSplitter::splitterMoved, this, [this] { mPlacesChosen = true; });
         // Another thread reads the folder, after the dialog shows.
-        if (auto const* const files = qobject_cast<QFileSystemModel const*>(mDetails->model()))
+        if (auto const* const files = qobject_cast<QFileSystemModel const*>(details->model()))
             connect(
                 files, &QFileSystemModel::directoryLoaded, this, [this] { Fit(/*exactly=*/false); },
                 Qt::QueuedConnection);
         return true;
     }
+
+    /// Null once the widget has begun to go: as the dialog is destroyed, its views still send events while they are
+    /// no longer what they were made as.
+    template <typename Widget>
+    static Widget* Whole(QPointer<QObject> const& widget)
+    {
+        return qobject_cast<Widget*>(widget.data());
+    }
+
+    QTreeView* Details() const { return Whole<QTreeView>(mDetails); }
+    QSplitter* Splitter() const { return Whole<QSplitter>(mSplitter); }
+    QAbstractItemView* Places() const { return Whole<QAbstractItemView>(mPlaces); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -502,10 +516,10 @@ private:
         {
             if (type == QEvent::Show && Attach())
                 Show();
-            else if (type == QEvent::Hide && mDetails)
+            else if (type == QEvent::Hide && Details())
                 Hide();
         }
-        else if (watched == mDetails && type == QEvent::Show && mShown)
+        else if (watched == mDetails.data() && type == QEvent::Show && mShown)
             Fit(/*exactly=*/true);
         else if (watched == mDetailsViewport && type == QEvent::Resize)
             GiveNameTheRest();
@@ -517,7 +531,7 @@ private:
     void Show()
     {
         LeftColumns const& left = ColumnsLeftInThisRun();
-        if (WidthsOf(*mDetails->header()) == left.widths)
+        if (WidthsOf(*Details()->header()) == left.widths)
             mChosen.insert(left.chosen.begin(), left.chosen.end());
         if (PlacesWidth() == left.places)
             mPlacesChosen = mPlacesChosen || left.placesChosen;
@@ -532,19 +546,25 @@ private:
     void Hide()
     {
         mShown = false;
-        ColumnsLeftInThisRun() = {WidthsOf(*mDetails->header()), mChosen, PlacesWidth(), mPlacesChosen};
+        ColumnsLeftInThisRun() = {WidthsOf(*Details()->header()), mChosen, PlacesWidth(), mPlacesChosen};
     }
 
-    int PlacesWidth() const { return mSplitter && mSplitter->count() > 1 ? mSplitter->sizes().constFirst() : 0; }
+    int PlacesWidth() const
+    {
+        QSplitter const* const splitter = Splitter();
+        return splitter && splitter->count() > 1 ? splitter->sizes().constFirst() : 0;
+    }
 
     /// As wide as the widest place, and the files have the rest.
     void FitPlaces()
     {
-        if (!mPlaces || !mSplitter || mSplitter->count() != 2 || mSplitter->widget(0) != mPlaces)
+        QSplitter* const splitter = Splitter();
+        QAbstractItemView const* const places = Places();
+        if (!places || !splitter || splitter->count() != 2 || splitter->widget(0) != places)
             return;
-        QList<int> const sizes = mSplitter->sizes();
-        int const shown = mPlaces->sizeHintForColumn(0) + 2 * mPlaces->frameWidth();
-        mSplitter->setSizes({shown, sizes[0] + sizes[1] - shown});
+        QList<int> const sizes = splitter->sizes();
+        int const shown = places->sizeHintForColumn(0) + 2 * places->frameWidth();
+        splitter->setSizes({shown, sizes[0] + sizes[1] - shown});
     }
 
     /// Only the user resizes a column while a button is down on the header.
@@ -559,9 +579,12 @@ private:
     /// Other than exactly, only ever wider, so that no column shrinks under the user's eyes as a folder is read.
     void Fit(bool exactly)
     {
+        QTreeView* const details = Details();
+        if (!details)
+            return;
         QScopedValueRollback const fitting(mFitting, true);
-        QHeaderView& header = *mDetails->header();
-        QAbstractItemView const& view = *mDetails; // where the measure is public
+        QHeaderView& header = *details->header();
+        QAbstractItemView const& view = *details; // where the measure is public
         for (int column = 0; column < header.count(); ++column)
         {
             if (column == kNameColumn || header.isSectionHidden(column) || mChosen.contains(column))
@@ -575,21 +598,24 @@ private:
 
     void GiveNameTheRest()
     {
-        QHeaderView& header = *mDetails->header();
+        QTreeView* const details = Details();
+        if (!details)
+            return;
+        QHeaderView& header = *details->header();
         if (mChosen.contains(kNameColumn) || header.isSectionHidden(kNameColumn))
             return;
 
         QScopedValueRollback const fitting(mFitting, true);
-        int rest = mDetails->viewport()->width();
+        int rest = details->viewport()->width();
         for (int column = 0; column < header.count(); ++column)
             rest -= column == kNameColumn || header.isSectionHidden(column) ? 0 : header.sectionSize(column);
         header.resizeSection(kNameColumn, std::max(rest, header.sectionSizeHint(kNameColumn)));
     }
 
     QFileDialog& mDialog;
-    QPointer<QTreeView> mDetails;
-    QPointer<QSplitter> mSplitter;
-    QPointer<QAbstractItemView> mPlaces;
+    QPointer<QObject> mDetails;
+    QPointer<QObject> mSplitter;
+    QPointer<QObject> mPlaces;
     // Only ever compared, for their widgets may be on their way out while the dialog goes.
     QObject const* mDetailsViewport = nullptr;
     QObject const* mHeaderViewport = nullptr;
